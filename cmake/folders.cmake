@@ -1,0 +1,40 @@
+function(_battlefx_compile_rules target)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  target_compile_features(${target} PUBLIC cxx_std_20)
+  # No fused multiply-add, so that every machine computes the same frames and the same modules.
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -ffp-contract=off)
+endfunction()
+
+# battlefx_library(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# Builds the sources of the folders into battlefx::<name>. Its include path holds links to these
+# folders alone, so including a header of a library that is not linked does not compile.
+function(battlefx_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+  set(target battlefx_${name})
+  set(view ${PROJECT_BINARY_DIR}/include/${name})
+  add_library(${target} STATIC)
+  add_library(battlefx::${name} ALIAS ${target})
+  foreach(folder IN LISTS arg_FOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${view})
+  target_link_libraries(${target} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  _battlefx_compile_rules(${target})
+endfunction()
+
+# battlefx_program(<name> SOURCES <pattern>... LINKS <library>...)
+function(battlefx_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+  file(GLOB sources CONFIGURE_DEPENDS ${arg_SOURCES})
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_LINKS})
+  _battlefx_compile_rules(${name})
+endfunction()
