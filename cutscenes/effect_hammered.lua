@@ -1,0 +1,45 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.331608, 0},
+  TotalMax = {1, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 3,
+    Pos = {0.500276, 0.27364},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_groundhit_012",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_001", Sort = 1},
+      {Frame = 1, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "effect_hammered_audio", Image = "effect_groundhit_001", Sort = 1},
+      {Frame = 2, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_002", Sort = 1},
+      {Frame = 3, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_003", Sort = 1},
+      {Frame = 4, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_004", Sort = 1},
+      {Frame = 5, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_005", Sort = 1},
+      {Frame = 6, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_006", Sort = 1},
+      {Frame = 7, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_007", Sort = 1},
+      {Frame = 8, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_008", Sort = 1},
+      {Frame = 9, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_009", Sort = 1},
+      {Frame = 10, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_010", Sort = 1},
+      {Frame = 11, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_011", Sort = 1},
+      {Frame = 12, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_012", Sort = 1},
+      {Frame = 13, Pos = {0.500276, 0.27364}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_groundhit_012", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

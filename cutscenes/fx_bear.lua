@@ -1,0 +1,41 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0.198062, 0.183099},
+  TotalMax = {1, 0.859155},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.498062, 0.382676},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_bear_004",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.498062, 0.409131}, Scale = {0.8, 0.8}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "fx_bear_audio", Image = "effect_bear_001", Sort = 1},
+      {Frame = 2, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_001", Sort = 1},
+      {Frame = 4, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_002", Sort = 1},
+      {Frame = 6, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_003", Sort = 1},
+      {Frame = 8, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_004", Sort = 1},
+      {Frame = 10, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_005", Sort = 1},
+      {Frame = 12, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_004", Sort = 1},
+      {Frame = 14, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_004", Sort = 1},
+      {Frame = 16, Pos = {0.498062, 0.382676}, Scale = {1.15, 1.15}, Rotation = 0, Color = {1, 1, 1, 0.486275}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_005", Sort = 1},
+      {Frame = 21, Pos = {0.498062, 0.352113}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_bear_004", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

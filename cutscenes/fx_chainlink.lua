@@ -1,0 +1,56 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0.104687, 0.267606},
+  TotalMax = {1, 0.943662},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.5, 0.5},
+    Size = {0.2, 0.112676},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_chainlink_005",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.952941, 0, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_chainlink_001", Sort = 1},
+      {Frame = 1, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {0.866667, 1, 0, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_chainlink_audio", Image = "effect_chainlink_001", Sort = 1},
+      {Frame = 2, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.960784, 0, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_chainlink_002", Sort = 1},
+      {Frame = 3, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {0.980392, 1, 0, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_chainlink_003", Sort = 1},
+      {Frame = 4, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.984314, 0, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_chainlink_004", Sort = 1},
+      {Frame = 6, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.980392, 0, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_chainlink_005", Sort = 1},
+      {Frame = 8, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.984314, 0, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_chainlink_005", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "victory_glow",
+    ID = 2,
+    Pos = {0.504687, 0.492958},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_hit_001",
+    Mask = 0,
+    Timeline = {
+      {Frame = 2, Pos = {0.504687, 0.492958}, Scale = {0.1, 0.1}, Rotation = 0, Color = {1, 0.960784, 0.090196, 0.2}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_hit_001", Sort = 1},
+      {Frame = 5, Pos = {0.504687, 0.492958}, Scale = {1, 1}, Rotation = 0, Color = {1, 0.941176, 0.015686, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_hit_001", Sort = 1},
+      {Frame = 8, Pos = {0.504687, 0.492958}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 0.94902, 0.113725, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_hit_001", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,48 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0, 0.298509},
+  TotalMax = {1, 0.853873},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.5, 0.5},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_craftcharge_004",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_001", Sort = 1},
+      {Frame = 1, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_craftcomponent_audio", Image = "effect_craftcharge_002", Sort = 1},
+      {Frame = 2, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_003", Sort = 1},
+      {Frame = 3, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_004", Sort = 1},
+      {Frame = 4, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_005", Sort = 1},
+      {Frame = 5, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_006", Sort = 1},
+      {Frame = 6, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_001", Sort = 1},
+      {Frame = 7, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_002", Sort = 1},
+      {Frame = 8, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_003", Sort = 1},
+      {Frame = 9, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_004", Sort = 1},
+      {Frame = 10, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_005", Sort = 1},
+      {Frame = 11, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_006", Sort = 1},
+      {Frame = 12, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_007", Sort = 1},
+      {Frame = 13, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_008", Sort = 1},
+      {Frame = 14, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_009", Sort = 1},
+      {Frame = 15, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_010", Sort = 1},
+      {Frame = 16, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_craftcharge_010", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

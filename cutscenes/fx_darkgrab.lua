@@ -1,0 +1,46 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0.252248, 0.247557},
+  TotalMax = {1, 0.788402},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.492248, 0.382768},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_darkgrab_014",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_darkgrab_audio", Image = "effect_darkgrab_001", Sort = 1},
+      {Frame = 1, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_002", Sort = 1},
+      {Frame = 2, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_003", Sort = 1},
+      {Frame = 3, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_004", Sort = 1},
+      {Frame = 4, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_005", Sort = 1},
+      {Frame = 5, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_006", Sort = 1},
+      {Frame = 6, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_007", Sort = 1},
+      {Frame = 7, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_008", Sort = 1},
+      {Frame = 8, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_009", Sort = 1},
+      {Frame = 9, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_010", Sort = 1},
+      {Frame = 10, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_011", Sort = 1},
+      {Frame = 12, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_012", Sort = 1},
+      {Frame = 14, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_013", Sort = 1},
+      {Frame = 15, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_014", Sort = 1},
+      {Frame = 16, Pos = {0.492248, 0.382768}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_darkgrab_014", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,56 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0.1, 0.287669},
+  TotalMax = {1, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.5, 0.5},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_flametoken_018",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_013", Sort = 1},
+      {Frame = 2, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_014", Sort = 1},
+      {Frame = 4, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_015", Sort = 1},
+      {Frame = 6, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_016", Sort = 1},
+      {Frame = 8, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_017", Sort = 1},
+      {Frame = 10, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_018", Sort = 1},
+      {Frame = 12, Pos = {0.5, 0.5}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_flametoken_018", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_001",
+    ID = 2,
+    Pos = {0.5, 0.513021},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_hit_001",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.5, 0.513021}, Scale = {0.1, 0.1}, Rotation = 0, Color = {0.803922, 0.768627, 0, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_hit_001", Sort = 1},
+      {Frame = 2, Pos = {0.5, 0.513021}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 0.976471, 0.137255, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_hit_001", Sort = 1},
+      {Frame = 5, Pos = {0.5, 0.513021}, Scale = {2, 2}, Rotation = 0, Color = {0.992157, 0.87451, 0, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_hit_001", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,36 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0.288062, 0.06338},
+  TotalMax = {1, 0.737606},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.498062, 0.382676},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_pirateskull_001",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.498062, 0.409131}, Scale = {0.8, 0.8}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_pirateskull_audio", Image = "effect_pirateskull_001", Sort = 1},
+      {Frame = 4, Pos = {0.498062, 0.382676}, Scale = {1.05, 1.05}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_pirateskull_001", Sort = 1},
+      {Frame = 6, Pos = {0.498062, 0.382676}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_pirateskull_001", Sort = 1},
+      {Frame = 15, Pos = {0.498062, 0.382676}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_pirateskull_001", Sort = 1},
+      {Frame = 22, Pos = {0.498062, 0.176056}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_pirateskull_001", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

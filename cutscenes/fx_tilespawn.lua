@@ -1,0 +1,45 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0, 0.203521},
+  TotalMax = {1, 1},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.5, 0.496479},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_shockwave_01",
+    Mask = 0,
+    Timeline = {
+      {Frame = 7, Pos = {0.5, 0.496479}, Scale = {0.6, 0.6}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_03", Sort = 1},
+      {Frame = 8, Pos = {0.5, 0.496479}, Scale = {0.6, 0.6}, Rotation = 0, Color = {1, 1, 1, 0.517647}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_tilespawn_audio", Image = "effect_shockwave_04", Sort = 1},
+      {Frame = 9, Pos = {0.5, 0.496479}, Scale = {0.6, 0.6}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_05", Sort = 1},
+      {Frame = 10, Pos = {0.5, 0.496479}, Scale = {0.6, 0.6}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_01", Sort = 1},
+      {Frame = 11, Pos = {0.5, 0.496479}, Scale = {0.8, 0.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_02", Sort = 1},
+      {Frame = 12, Pos = {0.5, 0.496479}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_03", Sort = 1},
+      {Frame = 13, Pos = {0.5, 0.496479}, Scale = {1.2, 1.2}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_04", Sort = 1},
+      {Frame = 14, Pos = {0.5, 0.496479}, Scale = {1.4, 1.4}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_05", Sort = 1},
+      {Frame = 15, Pos = {0.5, 0.496479}, Scale = {1.6, 1.6}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_01", Sort = 1},
+      {Frame = 16, Pos = {0.5, 0.496479}, Scale = {1.8, 1.8}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_02", Sort = 1},
+      {Frame = 17, Pos = {0.5, 0.496479}, Scale = {2, 2}, Rotation = 0, Color = {1, 1, 1, 0.737255}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_03", Sort = 1},
+      {Frame = 18, Pos = {0.5, 0.496479}, Scale = {2.2, 2.2}, Rotation = 0, Color = {1, 1, 1, 0.545098}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_04", Sort = 1},
+      {Frame = 19, Pos = {0.5, 0.496479}, Scale = {2.4, 2.4}, Rotation = 0, Color = {1, 1, 1, 0.255098}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_05", Sort = 1},
+      {Frame = 20, Pos = {0.5, 0.496479}, Scale = {2.6, 2.6}, Rotation = 0, Color = {1, 1, 1, 0}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_shockwave_01", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

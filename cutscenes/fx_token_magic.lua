@@ -1,0 +1,46 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 1366,
+  NativeHeight = 768,
+  TotalMin = {0.405564, 0.330729},
+  TotalMax = {0.686678, 0.830742},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.499268, 0.497396},
+    Size = {0.187408, 0.333333},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "fx_magicrune_012",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.49927, 0.497409}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_token_magic_audio", Image = "fx_magicrune_001", Sort = 1},
+      {Frame = 1, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_002", Sort = 1},
+      {Frame = 2, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_003", Sort = 1},
+      {Frame = 3, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_004", Sort = 1},
+      {Frame = 4, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_005", Sort = 1},
+      {Frame = 5, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_006", Sort = 1},
+      {Frame = 6, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_007", Sort = 1},
+      {Frame = 7, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_008", Sort = 1},
+      {Frame = 8, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_009", Sort = 1},
+      {Frame = 9, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_010", Sort = 1},
+      {Frame = 10, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_011", Sort = 1},
+      {Frame = 11, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_012", Sort = 1},
+      {Frame = 12, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_013", Sort = 1},
+      {Frame = 13, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_014", Sort = 1},
+      {Frame = 14, Pos = {0.499268, 0.497396}, Scale = {1, 1}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 0, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "fx_magicrune_014", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}

@@ -1,0 +1,58 @@
+-- Generated from authoring/ by `./run cutscenes`. Do not edit.
+VideoSettings = {
+  Looping = 0,
+  CanSkip = 1,
+  DisableMask = 0,
+  NativeWidth = 640,
+  NativeHeight = 1136,
+  TotalMin = {0.201727, 0.199884},
+  TotalMax = {1, 0.87594},
+  MaskMin = {0, 0},
+  MaskMax = {1, 1},
+  AbsoluteRes = 0,
+}
+
+VideoObjects = {
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 0,
+    Pos = {0.501727, 0.368898},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_triclaw_004",
+    Mask = 0,
+    Timeline = {
+      {Frame = 0, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_triclaw_audio", Image = "effect_triclaw_001", Sort = 1},
+      {Frame = 1, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "fx_wind_audio", Image = "effect_triclaw_001", Sort = 1},
+      {Frame = 2, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_002", Sort = 1},
+      {Frame = 3, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_003", Sort = 1},
+      {Frame = 4, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_004", Sort = 1},
+      {Frame = 5, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 1, IsFlipped = 0, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_004", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+  {
+    Type = "sprite",
+    Name = "sprite_000",
+    ID = 1,
+    Pos = {0.501727, 0.368898},
+    Size = {0.4, 0.225352},
+    CanClick = 0,
+    CanMask = 1,
+    Vis = "sprite",
+    VisImage = "effect_triclaw_004",
+    Mask = 0,
+    Timeline = {
+      {Frame = 4, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_001", Sort = 1},
+      {Frame = 5, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "fx_wind_audio", Image = "effect_triclaw_001", Sort = 1},
+      {Frame = 6, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_002", Sort = 1},
+      {Frame = 7, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_003", Sort = 1},
+      {Frame = 8, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 1, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_004", Sort = 1},
+      {Frame = 9, Pos = {0.501727, 0.368898}, Scale = {1.5, 1.5}, Rotation = 0, Color = {1, 1, 1, 1}, IsVisible = 0, IsAdditive = 1, IsFlipped = 1, TriggerEvent = "", TriggerSound = "", Image = "effect_triclaw_004", Sort = 1},
+    },
+    UseSpline = 0,
+  },
+}
