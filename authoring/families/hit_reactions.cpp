@@ -24,10 +24,9 @@ Cutscene GetHit() {
   const Layer flash = Flash().ExitKey(8, kClear).ScalesFrom(0, {1, 1.2, 1.4, 1.6, 1.8});
   const Layer circle =
       WideningCircle({.PeakAt = 4, .Peak = 1, .EndAt = 8, .End = 1.5}).Amend(0, {.Alpha = 1});
-  const Layer sparks = SparkBurst(kHidden).At(kFlashSpot).Scaled(1.3);
+  const Layer sparks = SparkBurst(kHidden).From(2).At(kFlashSpot).Scaled(2);
   return Portrait("fx_gethit", {.Min = {0, 0.021127}, .Max = {1, 1}},
-                  {flash.Named(1).Cue(0, "fx_gethit_audio"), circle.Named(1), sparks.Numbered(3),
-                   sparks.From(2).Turned(180).Numbered(4)});
+                  {flash.Named(1).Cue(0, "fx_gethit_audio"), circle.Named(1), sparks.Numbered(3)});
 }
 
 // The same, smaller and fading in.

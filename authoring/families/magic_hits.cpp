@@ -25,9 +25,9 @@ Layer RisingBlastBubble(BubbleForm form) {
         .Key(3, {.Y = 0.352525, .Scale = 1.454902})
         .ExitKey(6, {.Y = 0.297535, .Scale = 2, .Alpha = 0});
   }
-  const Layer magic = bubble.Key(0, {.Y = 0.489491, .Scale = 0.1})
-                          .Key(4, {.Y = 0.347624, .Scale = 1.5, .Alpha = 0.686275})
-                          .ExitKey(9, {.Pos = {0.493768, 0.297708}, .Scale = 2, .Alpha = 0});
+  Layer magic = bubble.Key(0, {.Y = 0.489491, .Scale = 0.1})
+                    .Key(4, {.Y = 0.347624, .Scale = 1.5, .Alpha = 0.686275})
+                    .ExitKey(9, {.Pos = {0.493768, 0.297708}, .Scale = 2, .Alpha = 0});
   if (form == BubbleForm::kMagicPortrait) return magic;
   // The same path in pixels.
   return magic.Amend(0, {.Y = 0.484456})
@@ -175,9 +175,9 @@ Layer LightPillar(PillarForm form) {
         .Key(3, {.Pos = {0.5, 0.338083}, .Scale = 1})
         .ExitKey(6, {.Y = 0.177083, .Scale = {0.2, 2}, .Alpha = 0});
   }
-  const Layer falling = pillar.EntryKey(0, {.Y = 0.28169, .Scale = {0.2, 2}, .Alpha = 0})
-                            .Key(3, {.Y = 0.443662, .Scale = 0.5})
-                            .ExitKey(6, {.Scale = {2.5, 0.5}, .Alpha = 0});
+  Layer falling = pillar.EntryKey(0, {.Y = 0.28169, .Scale = {0.2, 2}, .Alpha = 0})
+                      .Key(3, {.Y = 0.443662, .Scale = 0.5})
+                      .ExitKey(6, {.Scale = {2.5, 0.5}, .Alpha = 0});
   if (form == PillarForm::kFalling) return falling;
   return falling.At({0.390625, 0.28169}).Turned(180).ScalesFrom(3, {{0.5, 2}, {2.5, 2}});
 }

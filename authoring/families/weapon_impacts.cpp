@@ -36,9 +36,11 @@ Cutscene Hammered() {
                    {GroundHit().Cue(1, "effect_hammered_audio")});
 }
 
+// The hit is drawn in light, so that the rocks show through it.
 Cutscene HammeredWithRocks() {
-  return Landscape("effect_hammered2", {.Min = {0.328009, 0}, .Max = {1, 1}},
-                   {LeftRock().Cue(0, "effect_hammered2_audio"), RightRock(), GroundHit()});
+  return Landscape(
+      "effect_hammered2", {.Min = {0.328009, 0}, .Max = {1, 1}},
+      {LeftRock().Cue(0, "effect_hammered2_audio"), RightRock(), GroundHit().Additive()});
 }
 
 // A larger hit, which also throws a big rock straight up.
@@ -50,7 +52,7 @@ Cutscene HammeredHard() {
                             .ExitKey(17, {.Pos = {0.48, 0.14}, .Rotation = 240, .Alpha = 0});
   return Landscape("effect_hammered3", {.Min = {0.312591, 0}, .Max = {1, 1}},
                    {LeftRock().Cue(0, "effect_hammered3_audio"), RightRock(), boulder.Numbered(2),
-                    GroundHit().Scaled(2)});
+                    GroundHit().Additive().Scaled(2)});
 }
 
 // The ground is struck, and two flat rings spread from the blow.
