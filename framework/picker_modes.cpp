@@ -46,10 +46,9 @@ void EditBackgroundBG(ScriptHost& host) {
 // Only the rows' names are read, so a fault in another field does not keep the picker shut.
 void EditDecalBG(ScriptHost& host) {
   const TableRef list = StartList(host, "Decals");
-  const std::string origin = fmt::format("{}: Sprites", kDecalCatalogue);
-  const TableRef rows = RunCatalogue(host, kDecalCatalogue).Table(origin);
+  const TableRef rows = RunCatalogue(host, kDecalCatalogue);
   for (std::int64_t row = 1, count = rows->Length(); row <= count; ++row) {
-    const std::string where = fmt::format("{}[{}]", origin, row);
+    const std::string where = fmt::format("{}: Sprites[{}]", kDecalCatalogue, row);
     AddEntry(host, *list, rows->Get(row).Table(where)->Get("Name").Text(where + ".Name"));
   }
   OpenPicker(host, list, "AddDecal", Captions::kOff);

@@ -1,11 +1,16 @@
 #include "sprite_catalogue/catalogue.h"
 
+#include <fmt/core.h>
+
 #include "platform/script_data.h"
 
 namespace battlefx {
 namespace {
 
 constexpr std::string_view kSpritesGlobal = "Sprites";
+
+/// A small module can repeat one long text in a million rows.
+constexpr std::size_t kMostBytes = std::size_t{64} << 20;
 
 SpriteDef ReadRow(Record& row) {
   return {.Name = row["Name"].Text(),
@@ -32,7 +37,7 @@ const SpriteDef* SpriteCatalogue::Find(std::string_view name) const {
   return found == by_name_.end() ? nullptr : found->second;
 }
 
-ScriptValue RunCatalogue(ScriptHost& host, std::string_view path) {
+TableRef RunCatalogue(ScriptHost& host, std::string_view path) {
   const auto empty_sprites = [&] { host.Globals().Set(kSpritesGlobal, host.NewTable()); };
   empty_sprites();
   try {
@@ -41,12 +46,22 @@ ScriptValue RunCatalogue(ScriptHost& host, std::string_view path) {
     empty_sprites();
     throw;
   }
-  return host.Globals().Get(kSpritesGlobal);
+  return host.Globals().Get(kSpritesGlobal).Table(fmt::format("{}: {}", path, kSpritesGlobal));
 }
 
 SpriteCatalogue LoadCatalogue(ScriptHost& host, std::string_view path) {
-  const ScriptData sprites(RunCatalogue(host, path), path, kSpritesGlobal);
-  return SpriteCatalogue(sprites.Root().ListOf(ReadRow));
+  const TableRef sprites = RunCatalogue(host, path);
+  std::vector<SpriteDef> rows;
+  std::size_t bytes = 0;
+  // Row by row: a flat copy of a whole catalogue would take more memory than its rows do.
+  for (std::int64_t position = 1, count = sprites->Length(); position <= count; ++position) {
+    const ScriptData data(sprites->Get(position), path,
+                          fmt::format("{}[{}]", kSpritesGlobal, position));
+    const SpriteDef& row = rows.emplace_back(data.Root().As(ReadRow));
+    bytes += sizeof(row) + row.Name.size() + row.ImageFile.size();
+    if (bytes > kMostBytes) data.Root().Fail("the catalogue holds too much data");
+  }
+  return SpriteCatalogue(std::move(rows));
 }
 
 }  // namespace battlefx

@@ -31,9 +31,9 @@ class SpriteCatalogue {
   std::unordered_map<std::string_view, const SpriteDef*> by_name_;  ///< Points into rows_.
 };
 
-/// Empties the global `Sprites`, runs the catalogue module and gives what `Sprites` then holds,
-/// unchecked. If the run fails, `Sprites` is left empty and the ScriptError passes on.
-ScriptValue RunCatalogue(ScriptHost& host, std::string_view path);
+/// Empties the global `Sprites`, runs the catalogue module and gives the list that `Sprites` then
+/// is, its rows unchecked. If the run fails, `Sprites` is left empty and the ScriptError passes on.
+TableRef RunCatalogue(ScriptHost& host, std::string_view path);
 
 /// Runs a catalogue module and reads its rows. A malformed row is a ScriptError that names the
 /// file, the row and the field.

@@ -50,6 +50,10 @@ TEST_F(CatalogueTest, AMalformedRowIsNamed) {
             "rows.lua: Sprites[2].FlipU: 0.5 is not a whole number");
   EXPECT_EQ(ErrorOf([&] { Load(CatalogueText(3) + "Sprites[3].ImageFile = nil"); }),
             "rows.lua: Sprites[3].ImageFile: is missing");
+  const std::string repeated =
+      "Sprites[1].Name = ('x'):rep(1 << 20); for i = 2, 1e5 do Sprites[i] = Sprites[1] end";
+  EXPECT_THAT(ErrorOf([&] { Load(CatalogueText(1) + repeated); }),
+              testing::HasSubstr("too much data"));
 }
 
 TEST_F(CatalogueTest, AWholeGamesCatalogueLoadsWithinTheLimits) {
