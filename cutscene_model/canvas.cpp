@@ -2,19 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "cutscene_model/timeline.h"
 
 namespace battlefx {
-namespace {
-
-Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.X, b.X), std::min(a.Y, b.Y)}; }
-Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.X, b.X), std::max(a.Y, b.Y)}; }
-
-}  // namespace
 
 double ToSixDecimals(double number) {
   const double rounded = std::round(number * 1e6) / 1e6;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace battlefx {
 
 /// A point, an extent or a factor per axis. x grows to the right and y downward.
@@ -15,6 +17,8 @@ constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.X - b.X, a.Y - b.Y}; }
 constexpr Vec2 operator*(Vec2 a, Vec2 b) { return {a.X * b.X, a.Y * b.Y}; }
 constexpr Vec2 operator/(Vec2 a, Vec2 b) { return {a.X / b.X, a.Y / b.Y}; }
 constexpr Vec2 operator*(Vec2 a, double factor) { return {a.X * factor, a.Y * factor}; }
+constexpr Vec2 Min(Vec2 a, Vec2 b) { return {std::min(a.X, b.X), std::min(a.Y, b.Y)}; }
+constexpr Vec2 Max(Vec2 a, Vec2 b) { return {std::max(a.X, b.X), std::max(a.Y, b.Y)}; }
 
 /// Multipliers of an image's red, green, blue and opacity, each from 0 to 1.
 struct Rgba {

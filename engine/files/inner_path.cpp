@@ -6,6 +6,7 @@
 #include "platform/script_value.h"
 
 namespace battlefx {
+namespace {
 
 bool IsInnerPath(std::string_view path) {
   constexpr auto kNowhere = std::string_view::npos;
@@ -14,6 +15,8 @@ bool IsInnerPath(std::string_view path) {
   return path != ".." && !path.starts_with("../") && !path.ends_with("/..") &&
          path.find("/../") == kNowhere;
 }
+
+}  // namespace
 
 std::filesystem::path Inside(const std::filesystem::path& folder, std::string_view path) {
   if (!IsInnerPath(path)) {

@@ -1,0 +1,74 @@
+#include "engine/documents/scene_view.h"
+
+#include <optional>
+
+namespace battlefx {
+namespace {
+
+/// Particles have been running this long when they appear, so that they are in full flow.
+constexpr std::int64_t kHeadStart = 600;
+/// Keeps props of one kind from moving in step.
+constexpr std::int64_t kStagger = 37;
+
+/// Finds the rectangle that drawing would cover.
+class Extent final : public Drawing {
+ public:
+  void DrawImage(std::string_view /*image*/, Vec2 size, const Placement& placement) override {
+    const Rect area =
+        Around(placement.Centre, TurnedSize(size * placement.Scale, placement.Rotation));
+    covered_ = Union(covered_.value_or(area), area);
+  }
+  std::optional<Rect> Covered() const { return covered_; }
+
+ private:
+  std::optional<Rect> covered_;
+};
+
+void DrawProp(Engine& engine, Drawing& drawing, const Prop& prop, std::int64_t frame) {
+  const Placement placement = {.Centre = ToPixels(prop.Pos, kSceneCanvas)};
+  switch (prop.Is) {
+    case Prop::Kind::kDecal:
+      drawing.DrawImage(prop.Name, engine.Images.Named(prop.Name).Size, placement);
+      break;
+    case Prop::Kind::kPartSys:
+      DrawEmitter(drawing, engine.Particles.Named("effects/" + prop.Name), kHeadStart + frame,
+                  placement);
+      break;
+    case Prop::Kind::kBiped:
+      DrawAnimation(drawing, engine.Figures.Named(prop.Name), frame, placement);
+      break;
+  }
+}
+
+Prop::Kind KindOf(const GameFolder& game, const std::string& name) {
+  if (name.ends_with(".p2d")) return Prop::Kind::kPartSys;
+  return game.Holds("bganim/" + name + ".sbp") ? Prop::Kind::kBiped : Prop::Kind::kDecal;
+}
+
+}  // namespace
+
+void DrawScene(Engine& engine, const Scene& scene, std::int64_t frame) {
+  if (!scene.Tile.empty() || !scene.ImageFile.empty()) {
+    const Texture& picture = scene.Tile.empty() ? engine.Images.FromFile(scene.ImageFile)
+                                                : engine.Images.Named(scene.Tile);
+    const Vec2 canvas = kSceneCanvas.Pixels();
+    const Vec2 covering = picture.Size * (1 / ZoomToFit(canvas, picture.Size));
+    engine.Screen.Draw(picture, covering, {.Centre = canvas * 0.5});
+  }
+  for (const Prop& prop : scene.Props) {
+    DrawProp(engine, engine.Images, prop, frame);
+    frame += kStagger;
+  }
+}
+
+void DrawThumbnail(Engine& engine, std::string_view name, Rect area, std::int64_t frame) {
+  const Prop prop = {.Is = KindOf(engine.Game, std::string(name)), .Name = std::string(name)};
+  // Measured at fixed moments, so that the framing holds still while the prop moves.
+  Extent extent;
+  for (int moment = 0; moment < 60; moment += 6) DrawProp(engine, extent, prop, moment);
+  if (const auto covered = extent.Covered()) {
+    engine.Screen.Inset(*covered, area, [&] { DrawProp(engine, engine.Images, prop, frame); });
+  }
+}
+
+}  // namespace battlefx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/assets/asset_cache.h"
+#include "engine/figures/animation.h"
+#include "engine/files/game_folder.h"
+#include "platform/figures.h"
+
+namespace battlefx {
+
+/// The game's figure animations: figures/<name>.sbp, or else bganim/<name>.sbp. It must outlive
+/// the figures that it starts.
+class FigureLibrary final : public FigurePlayer {
+ public:
+  FigureLibrary(Drawing& drawing, const GameFolder& game, MissingAssets& missing);
+
+  /// For one that cannot be had, a single swaying stand-in.
+  const Animation& Named(std::string_view animation) { return animations_.Get(animation); }
+
+  std::unique_ptr<Figure> StartFigure(std::string_view animation) override;
+
+ private:
+  Drawing& drawing_;
+  AssetCache<Animation> animations_;
+};
+
+}  // namespace battlefx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/assets/asset_cache.h"
+#include "engine/files/game_folder.h"
+#include "engine/graphics/sdl_handle.h"
+#include "platform/sound.h"
+
+namespace battlefx {
+
+/// Plays a cue from sounds/<cue>.wav or .ogg. Cues overlap, the same one too. A process can have
+/// one mixer at a time.
+class Mixer final : public SoundPlayer {
+ public:
+  enum class Output { kSpeakers, kSilence };
+
+  /// Without an audio device, the output is silence.
+  Mixer(Output output, const GameFolder& game, MissingAssets& missing);
+
+  void Preload(std::string_view cue) { sounds_.Get(cue); }
+  void StartCue(std::string_view cue) override;
+
+  /// How many cues have started and not yet died away.
+  int Sounding() const;
+
+ private:
+  class Device {
+   public:
+    explicit Device(Output output);
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+
+   private:
+    void Open();
+
+    std::optional<SdlService> audio_;
+  };
+
+  Device device_;
+  AssetCache<SdlHandle<Mix_Chunk>> sounds_;  ///< Null for a missing one.
+};
+
+}  // namespace battlefx

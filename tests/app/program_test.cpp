@@ -1,0 +1,88 @@
+#include <fmt/core.h>
+
+#include "engine/files/whole_file.h"
+#include "engine/graphics/bitmap.h"
+#include "tests/support/scripted_test.h"
+
+namespace battlefx {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Runs the program in the scratch folder, without a display.
+class ProgramTest : public ScriptedTest {
+ protected:
+  int Run(const std::string& arguments, const std::string& input = "") {
+    game_.Write("in", input);
+    const int status = std::system(
+        fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY '{}/battlefx' {} <in >out 2>err",
+                    game_.Path().string(), kBuildFolder, arguments)
+            .c_str());
+    out_ = ReadFile(game_ / "out");
+    err_ = ReadFile(game_ / "err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  Bitmap Picture(const char* file) { return DecodeImage(ReadFile(game_ / file), file); }
+
+  std::string out_;
+  std::string err_;
+};
+
+TEST_F(ProgramTest, PlayWritesOnePassOfEachCutsceneAndItsCues) {
+  ASSERT_EQ(Run("play fx_triclaw cutscenes/fx_token_trap fx_firetoken_idle --out shots"), 0)
+      << err_;
+  EXPECT_EQ(out_,
+            "fx_triclaw F0 fx_triclaw_audio\nfx_triclaw F1 fx_wind_audio\n"
+            "fx_triclaw F5 fx_wind_audio\nfx_token_trap F0 fx_token_trap_audio\n");
+  EXPECT_THAT(err_, StartsWith("battlefx: fx_triclaw: missing 4 images ("));
+  EXPECT_TRUE(exists(game_ / "shots/fx_firetoken_idle/0022.png"));
+  EXPECT_FALSE(exists(game_ / "shots/fx_firetoken_idle/0023.png"));
+
+  Bitmap frame = Picture("shots/fx_token_trap/0002.png");
+  EXPECT_EQ(std::pair(frame.Width, frame.Height), std::pair(1366, 768));
+  EXPECT_EQ(frame.At(0, 0), (Pixel{32, 32, 32, 255}));
+  EXPECT_NE(frame.At(683, 394), frame.At(0, 0));
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheFramesGoToAFolder) {
+  ASSERT_EQ(Run("play fx_token_trap"), 0) << err_;
+  EXPECT_THAT(err_, StartsWith("battlefx: there is no display, so the frames go to frames/"));
+  EXPECT_TRUE(exists(game_ / "frames/fx_token_trap/0006.png"));
+}
+
+TEST_F(ProgramTest, EditRunsItsScriptsInOrderAndDrawsAPicture) {
+  ASSERT_EQ(Run(R"sh(edit --script 'BuildSetBG("forest", "cave")' --script 'print(#Environment)' \
+                  --script 'BackgroundEditor:SetBackgroundTile("meadow.jpg"); SaveEditorBG()' \
+                  --script 'function OnStopBGEditor() print("stopped") end' --out editor.png)sh",
+                "level.lua\n"),
+            0)
+      << err_;
+  EXPECT_THAT(out_, testing::EndsWith("cave[amethyst]\n5\nSaved level.lua\nstopped\n"));
+  EXPECT_THAT(ReadFile(game_ / "level.lua"), HasSubstr("meadow.jpg"));
+  const Pixel grass = Picture("editor.png").At(100, 780);
+  EXPECT_GT(grass[1], grass[0] + 30);
+}
+
+TEST_F(ProgramTest, AFailureIsOneLineAndANonZeroExit) {
+  game_.Write("own/cutscenes/fx_gethit.lua", "error('two\\nlines')");
+  game_.Write("blocked/barkeep_promo/0000.png/file");
+  const std::pair<const char*, const char*> kCases[] = {
+      {"", "play or edit"},
+      {"play fx_gethti", R"(no cutscene "fx_gethti"; the nearest are fx_gethit, )"},
+      {"play --game absent", "absent"},
+      {"play fx_gethit --game own", "cutscenes/fx_gethit.lua:1: two lines"},
+      {"play barkeep_promo --out blocked", "0000.png"},
+      {"edit", "there is no display"},
+      {"edit --script 'Absent()' --out editor.png", "Absent"},
+      {"edit --out absent/editor.png", "absent/editor.png"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_GT(Run(test.first), 0) << test.first;
+    EXPECT_THAT(err_, HasSubstr(test.second));
+    EXPECT_EQ(std::ranges::count(err_, '\n'), 1) << err_;
+  }
+}
+
+}  // namespace
+}  // namespace battlefx
