@@ -53,6 +53,8 @@ std::optional<Cutout> CutOut(Vec2 texels, Vec2 extent, Rect seen) {
 Renderer::Renderer(Window* window) {
   if (window != nullptr) {
     renderer_ = Own(SDL_CreateRenderer(window->Handle(), -1, 0), kFailure);
+    // Only now, since SDL may replace the window with one that suits its renderer.
+    SDL_ShowWindow(window->Handle());
   } else {
     anchor_ = Own(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGB888), kFailure);
     renderer_ = Own(SDL_CreateSoftwareRenderer(anchor_.get()), kFailure);

@@ -33,10 +33,10 @@ Window::Window(const std::string& title, Vec2 size) : video_(SDL_INIT_VIDEO, kFa
   const double zoom =
       std::min(1.0, ZoomToFit(size, PointOf(desktop.w, desktop.h) * kShareOfDesktop));
   size = Max(size * zoom, {160, 160});
-  window_ = Own(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       static_cast<int>(size.X), static_cast<int>(size.Y), SDL_WINDOW_RESIZABLE),
-      kFailure);
+  window_ = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 static_cast<int>(size.X), static_cast<int>(size.Y),
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN),
+                kFailure);
 }
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(Handle(), title.c_str()); }

@@ -15,7 +15,7 @@ struct WindowEvent {
   Vec2 Pointer = {};  ///< In the window's pixels.
 };
 
-/// A resizable window on the desktop.
+/// A resizable window on the desktop. It shows once a Renderer has it.
 class Window {
  public:
   /// Whether there is a desktop to open one on.

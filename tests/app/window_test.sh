@@ -59,10 +59,11 @@ printed 'Loaded first.lua'
 
 xdotool windowsize "$window" 683 420
 zoom=50
-sleep 1
+figures_open() { click 360 22 && grep -qF 'Valid object guard' console; }
+eventually figures_open # Once the editor has taken in its new size.
+click 1290 96 # Close
 click 342 620 # A spot in the scene.
 click 360 22  # Figures
-printed 'Valid object guard'
 click 120 130
 click 510 22
 printed 'Saved second.lua'
