@@ -75,8 +75,7 @@ class Picker {
   void ScrollUp() const {
     const std::optional<Mode> mode = CurrentMode();
     if (!mode) return;
-    mode->SetOffset(std::min(mode->Offset() + kScrollStep + EntryCount(), mode->List->Length()) -
-                    EntryCount());
+    mode->SetOffset(std::min(mode->Offset() + kScrollStep, mode->List->Length() - EntryCount()));
     host_.Call("RefreshBGEditor", {});
   }
 

@@ -6,18 +6,25 @@ namespace {
 constexpr CanvasFraction kPopSpot = {0.498062, 0.382676};
 constexpr double kHalfFaded = 0.486275;
 
-// How every summoned figure opens: unseen, small, and a little below the spot that its next key
-// rises to.
-Layer FigurePop(const ImageSet& images) {
-  return Sprite(images).Additive().At(kPopSpot).EntryKey(0,
-                                                         {.Y = 0.409131, .Scale = 0.8, .Alpha = 0});
+struct Arrival {
+  int At = 4;
+  int Image = 1;
+  double Scale = 1;
+};
+
+// A figure of light that rises to its spot while it grows and fades in. Each adds its own act.
+Layer FigurePop(const ImageSet& images, Arrival arrival) {
+  return Sprite(images)
+      .Additive()
+      .At(kPopSpot)
+      .EntryKey(0, {.Y = 0.409131, .Scale = 0.8, .Alpha = 0})
+      .Key(arrival.At, {.Image = arrival.Image, .Scale = arrival.Scale});
 }
 
 // Rears up, paws twice, and grows as it rises away.
 Cutscene Bear() {
-  const Layer bear = FigurePop(kBear)
+  const Layer bear = FigurePop(kBear, {.At = 2, .Scale = 1.15})
                          .Mirrored()
-                         .Key(2, {.Image = 1, .Scale = 1.15})
                          .Run({.Every = 2})
                          .Key(12, {.Image = 4})
                          .Key(14)
@@ -29,7 +36,7 @@ Cutscene Bear() {
 
 // Steps to its last image, shakes, and grows as it fades.
 Layer RoaringFigure(const ImageSet& images) {
-  Layer figure = FigurePop(images).Run({.First = 2, .At = 4, .Every = 2});
+  Layer figure = FigurePop(images, {.Image = 2}).Run({.Every = 2});
   while (figure.LastFrame() < 16) figure = figure.Key(figure.LastFrame() + 2);
   return figure.Amend(12, {.Rotation = 2})
       .Amend(14, {.Rotation = -2})
@@ -51,8 +58,7 @@ Cutscene Odin() {
 
 // Hangs in the air, then floats far up.
 Cutscene PirateSkull() {
-  const Layer skull = FigurePop(kPirateSkull)
-                          .Key(4, {.Scale = 1.05})
+  const Layer skull = FigurePop(kPirateSkull, {.Scale = 1.05})
                           .Key(6, {.Scale = 1})
                           .Key(15)
                           .ExitKey(22, {.Y = 0.176056, .Alpha = 0});
