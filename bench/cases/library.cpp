@@ -7,33 +7,17 @@
 #include "bench/idle_stage.h"
 #include "bench/tape.h"
 #include "build_paths.h"
-#include "cutscene_model/loader.h"
 #include "cutscene_model/playback.h"
 #include "cutscene_model/timeline.h"
-#include "engine/files/game_folder.h"
 #include "engine/script/lua_host.h"
+#include "tests/support/built_library.h"
 
 namespace battlefx {
 namespace {
 
-std::vector<std::string> ModuleNames() {
-  std::vector<std::string> names;
-  for (const ListedFile& module : GameFolder(kContentFolder).List("cutscenes/*.lua")) {
-    names.push_back("cutscenes/" + module.BaseName);
-  }
-  return names;
-}
-
-std::vector<Cutscene> Load(ScriptHost& host, const std::vector<std::string>& names) {
-  std::vector<Cutscene> library;
-  library.reserve(names.size());
-  for (const std::string& name : names) library.push_back(LoadCutscene(host, name));
-  return library;
-}
-
 std::vector<Cutscene> Library() {
   LuaHost host({.ContentFolder = kContentFolder});
-  return Load(host, ModuleNames());
+  return LoadModules(host);
 }
 
 void PlayOnce(const std::vector<Cutscene>& library, const Stage& stage) {
@@ -44,14 +28,14 @@ void PlayOnce(const std::vector<Cutscene>& library, const Stage& stage) {
 }
 
 void LoadLibrary(benchmark::State& state) {
-  const std::vector<std::string> names = ModuleNames();
+  const std::vector<std::string> names = BuiltModules();
   LuaHost host({.GameFolder = kSampleFolder, .ContentFolder = kContentFolder});
-  while (state.KeepRunning()) benchmark::DoNotOptimize(Load(host, names));
+  while (state.KeepRunning()) benchmark::DoNotOptimize(LoadModules(host, names));
 }
 BENCHMARK(LoadLibrary);
 
 void RunLibraryBare(benchmark::State& state) {
-  std::vector<std::string> files = ModuleNames();
+  std::vector<std::string> files = BuiltModules();
   for (std::string& file : files) file = fmt::format("{}/{}.lua", kContentFolder, file);
   const std::unique_ptr<lua_State, void (*)(lua_State*)> lua(luaL_newstate(), lua_close);
   while (state.KeepRunning()) {

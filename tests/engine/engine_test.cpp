@@ -8,6 +8,7 @@
 #include "cutscene_model/timeline.h"
 #include "engine/files/whole_file.h"
 #include "engine/graphics/stand_in.h"
+#include "tests/support/built_library.h"
 #include "tests/support/catalogue_text.h"
 #include "tests/support/scripted_test.h"
 
@@ -191,11 +192,10 @@ TEST_F(SampleGameTest, CuesReachTheMixerAndOverlap) {
 }
 
 TEST_F(SampleGameTest, EveryModulePlaysThroughTheRenderer) {
-  const std::vector<ListedFile> modules = GameFolder(kContentFolder).List("cutscenes/*.lua");
-  ASSERT_EQ(modules.size(), 136);
-  for (const ListedFile& module : modules) {
-    SCOPED_TRACE(module.BaseName);
-    const Cutscene cutscene = LoadCutscene(host_, "cutscenes/" + module.BaseName);
+  const std::vector<Cutscene> library = LoadModules(host_);
+  ASSERT_EQ(library.size(), 136);
+  for (const Cutscene& cutscene : library) {
+    SCOPED_TRACE(cutscene.Name);
     engine_.Preload(cutscene);
     EXPECT_THAT(engine_.Missing.TakeSummary(),
                 Not(testing::ContainsRegex("figure |particle file|male1|;")));

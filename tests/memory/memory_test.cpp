@@ -3,6 +3,7 @@
 #include "cutscene_model/playback.h"
 #include "cutscene_model/timeline.h"
 #include "engine/engine.h"
+#include "tests/support/built_library.h"
 #include "tests/support/scripted_test.h"
 
 namespace battlefx {
@@ -10,14 +11,6 @@ namespace {
 
 class MemoryTest : public ScriptedTest {
  protected:
-  std::vector<Cutscene> LoadLibrary() {
-    std::vector<Cutscene> library;
-    for (const ListedFile& module : GameFolder(kContentFolder).List("cutscenes/*.lua")) {
-      library.push_back(LoadCutscene(host_, "cutscenes/" + module.BaseName));
-    }
-    return library;
-  }
-
   /// How often the player and the engine allocate over so many frames.
   std::size_t AllocationsOver(Playback& playback, int frames) {
     const std::size_t before = AllocationsSoFar();
@@ -30,14 +23,14 @@ class MemoryTest : public ScriptedTest {
 
 TEST_F(MemoryTest, TheLoadedLibraryTakesUnderTwoMegabytes) {
   const std::size_t before = BytesHeld();
-  const std::vector<Cutscene> library = LoadLibrary();
+  const std::vector<Cutscene> library = LoadModules(host_);
   const std::size_t bytes = BytesHeld() - before;
   std::printf("The library takes %zu bytes.\n", bytes);
   EXPECT_THAT(bytes, testing::AllOf(testing::Gt(100'000), testing::Lt(2'000'000)));
 }
 
 TEST_F(MemoryTest, AdvancingAllocatesOnlyToStartFiguresAndParticles) {
-  for (const Cutscene& cutscene : LoadLibrary()) {
+  for (const Cutscene& cutscene : LoadModules(host_)) {
     engine_.Preload(cutscene);
     Playback playback(cutscene, engine_.AsStage());
     const auto started = std::ranges::count_if(cutscene.Objects, [](const VideoObject& object) {
