@@ -116,7 +116,7 @@ class Editor {
     font_.Draw(status.Text, kStatusArea, status.IsFailure ? kFailureColour : kStatusColour);
     panels_.Draw(
         screen, font_,
-        [&](std::string_view image, Rect area) { DrawThumbnail(engine_, image, area, frame_); },
+        [&](std::string_view image, Rect area) { thumbnails_.Draw(image, area, frame_); },
         pointer_);
     screen.Present();
     if (const std::string summary = engine_.Missing.TakeSummary(); !summary.empty()) Say(summary);
@@ -133,6 +133,7 @@ class Editor {
   Window* window_;
   LuaHost host_;
   Engine engine_;
+  Thumbnails thumbnails_{engine_};
   Font font_;
   PanelStack panels_;
   DesktopDialogs dialogs_;

@@ -61,14 +61,21 @@ void DrawScene(Engine& engine, const Scene& scene, std::int64_t frame) {
   }
 }
 
-void DrawThumbnail(Engine& engine, std::string_view name, Rect area, std::int64_t frame) {
-  const Prop prop = {.Is = KindOf(engine.Game, std::string(name)), .Name = std::string(name)};
-  // Measured at fixed moments, so that the framing holds still while the prop moves.
+void Thumbnails::Draw(std::string_view name, Rect area, std::int64_t frame) {
+  auto known = subjects_.find(name);
+  if (known == subjects_.end()) known = subjects_.emplace(name, Measure(std::string(name))).first;
+  const Subject& subject = known->second;
+  if (!subject.Covered) return;
+  engine_.Screen.Inset(*subject.Covered, area,
+                       [&] { DrawProp(engine_, engine_.Images, subject.Shown, frame); });
+}
+
+// Over several moments, so that the framing holds still while the prop moves.
+Thumbnails::Subject Thumbnails::Measure(const std::string& name) const {
+  const Prop prop = {.Is = KindOf(engine_.Game, name), .Name = name};
   Extent extent;
-  for (int moment = 0; moment < 60; moment += 6) DrawProp(engine, extent, prop, moment);
-  if (const auto covered = extent.Covered()) {
-    engine.Screen.Inset(*covered, area, [&] { DrawProp(engine, engine.Images, prop, frame); });
-  }
+  for (int moment = 0; moment < 60; moment += 6) DrawProp(engine_, extent, prop, moment);
+  return {.Shown = prop, .Covered = extent.Covered()};
 }
 
 }  // namespace battlefx
