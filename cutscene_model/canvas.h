@@ -12,9 +12,7 @@ struct NativeCanvas {
   int Width = 0;
   int Height = 0;
 
-  constexpr Vec2 Pixels() const {
-    return {static_cast<double>(Width), static_cast<double>(Height)};
-  }
+  constexpr Vec2 Pixels() const { return ToVec2(Width, Height); }
   bool operator==(const NativeCanvas&) const = default;
 };
 

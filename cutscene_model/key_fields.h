@@ -2,7 +2,7 @@
 
 #include "platform/script_data.h"
 
-// The rules for a key's fields that hold in every file with timelines.
+// The rules for keys and their fields that hold in every file with timelines.
 
 namespace battlefx {
 
@@ -13,5 +13,13 @@ int ReadRisingFrame(const Field& field, int& latest);
 
 /// A pair of factors above 0.
 Vec2 ReadScale(const Field& field);
+
+/// `Field::ListOf` for a list that may not be empty.
+template <class Read>
+auto ReadOneOrMore(const Field& field, Read read) {
+  auto list = field.ListOf(read);
+  if (list.empty()) field.Fail("is empty");
+  return list;
+}
 
 }  // namespace battlefx

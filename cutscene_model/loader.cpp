@@ -63,13 +63,6 @@ class KeyReader {
   std::optional<bool> is_flipped_;
 };
 
-template <class Read>
-auto ReadOneOrMore(const Field& field, Read read) {
-  auto list = field.ListOf(read);
-  if (list.empty()) field.Fail("is empty");
-  return list;
-}
-
 ObjectKind ReadKind(const Field& type, const Field& vis) {
   const auto* kind = std::ranges::find(kObjectKinds, type.Text(), &ObjectKind::Type);
   if (kind == kObjectKinds.end()) {

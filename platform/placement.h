@@ -12,6 +12,8 @@ struct Vec2 {
   bool operator==(const Vec2&) const = default;
 };
 
+constexpr Vec2 ToVec2(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
+
 constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.X + b.X, a.Y + b.Y}; }
 constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.X - b.X, a.Y - b.Y}; }
 constexpr Vec2 operator*(Vec2 a, Vec2 b) { return {a.X * b.X, a.Y * b.Y}; }

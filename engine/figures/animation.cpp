@@ -17,7 +17,7 @@ Animation::Piece ReadPiece(Record& record) {
 // A key names only what differs from the key before.
 std::vector<TimelineKey> ReadKeys(const Field& field) {
   TimelineKey key = {.Frame = kBeforeFirstFrame};
-  std::vector<TimelineKey> keys = field.ListOf([&key](Record& record) {
+  return ReadOneOrMore(field, [&key](Record& record) {
     ReadRisingFrame(record["Frame"], key.Frame);
     if (const auto pos = record.Optional("Pos")) key.Pos = pos->Pair();
     if (const auto scale = record.Optional("Scale")) key.Scale = ReadScale(*scale);
@@ -25,8 +25,6 @@ std::vector<TimelineKey> ReadKeys(const Field& field) {
     if (const auto color = record.Optional("Color")) key.Color = color->Colour();
     return key;
   });
-  if (keys.empty()) field.Fail("is empty");
-  return keys;
 }
 
 Animation::Limb ReadLimb(Record& limb) {

@@ -68,8 +68,7 @@ Texture Renderer::Upload(const Bitmap& bitmap) {
                      kFailure);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels.data(), bitmap.Pitch());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture),
-          {static_cast<double>(bitmap.Width), static_cast<double>(bitmap.Height)}};
+  return {std::move(texture), ToVec2(bitmap.Width, bitmap.Height)};
 }
 
 void Renderer::ResizeTarget(Vec2 canvas) {
@@ -91,7 +90,7 @@ Vec2 Renderer::OutputSize() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
+  return ToVec2(width, height);
 }
 
 void Renderer::BeginFrame(Vec2 canvas) {

@@ -12,8 +12,6 @@ namespace {
 constexpr std::string_view kFailure = "cannot open a window";
 constexpr double kShareOfDesktop = 0.9;
 
-Vec2 PointOf(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
-
 }  // namespace
 
 bool Window::IsPossible() {
@@ -31,7 +29,7 @@ Window::Window(const std::string& title, Vec2 size) : video_(SDL_INIT_VIDEO, kFa
   SDL_Rect desktop = {};
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) ThrowSdlError(kFailure);
   const double zoom =
-      std::min(1.0, ZoomToFit(size, PointOf(desktop.w, desktop.h) * kShareOfDesktop));
+      std::min(1.0, ZoomToFit(size, ToVec2(desktop.w, desktop.h) * kShareOfDesktop));
   size = Max(size * zoom, {160, 160});
   window_ = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  static_cast<int>(size.X), static_cast<int>(size.Y),
@@ -45,13 +43,14 @@ std::optional<WindowEvent> Window::NextEvent() {
   using enum WindowEvent::Kind;
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     if (event.type == SDL_QUIT) return WindowEvent{kClosed};
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
       return WindowEvent{kEscape};
+    }
     if (event.type == SDL_MOUSEMOTION) {
-      return WindowEvent{kPointerMoved, PointOf(event.motion.x, event.motion.y)};
+      return WindowEvent{kPointerMoved, ToVec2(event.motion.x, event.motion.y)};
     }
     if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
-      return WindowEvent{kLeftReleased, PointOf(event.button.x, event.button.y)};
+      return WindowEvent{kLeftReleased, ToVec2(event.button.x, event.button.y)};
     }
   }
   return std::nullopt;

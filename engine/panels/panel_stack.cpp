@@ -86,8 +86,9 @@ bool PanelStack::Release(Vec2 point) {
   const StackPanel* panel = PanelAt(point);
   if (panel == nullptr) return false;
   // A copy, since the handler may replace itself.
-  if (const StackWidget* widget = panel->WidgetAt(point))
+  if (const StackWidget* widget = panel->WidgetAt(point)) {
     host_.RunText(std::string(widget->Handler));
+  }
   return true;
 }
 
@@ -100,8 +101,9 @@ void PanelStack::Draw(Renderer& renderer, Font& font, const DrawThumbnail& draw_
     renderer.Fill(panel.Area, kPanelColour);
     for (const StackWidget& widget : panel.Widgets) {
       if (!widget.IsShown) continue;
-      if (!widget.Handler.empty())
+      if (!widget.Handler.empty()) {
         renderer.Fill(widget.Area, &widget == lit ? kLitColour : kButtonColour);
+      }
       Rect caption = Around(widget.Area.Centre(), widget.Area.Size - Vec2{2 * kTextMargin, 0});
       if (!widget.Image.empty()) {
         Rect picture = widget.Area;

@@ -83,6 +83,7 @@ TEST(PlaybackTest, ALoopRepeatsItsCuesAndKeepsFiguresAndParticlesRunning) {
               ElementsAre("figure idle age 0 at 0,0; particles fire age 0 at 0,0; cue hum",
                           "figure idle age 1 at 0,0; particles fire age 1 at 100,0",
                           "figure idle age 2 at 0,0; particles fire age 2 at 0,0; cue hum"));
+  EXPECT_EQ(playback.Frame(), 1);
   playback.Stop();
   playback.Advance();
   EXPECT_EQ(playback.CurrentState(), Playback::State::kStopped);
