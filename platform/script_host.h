@@ -10,7 +10,8 @@
 namespace battlefx {
 
 /// Runs scripts in one shared set of globals, on one thread. A script that is missing, fails, or
-/// loops or allocates without end is a ScriptError, after which the host is as usable as before.
+/// runs away by mistake is a ScriptError, after which the host is as usable as before. A script
+/// that sets out to use up time or memory may succeed.
 class ScriptHost {
  public:
   virtual ~ScriptHost() = default;

@@ -87,4 +87,6 @@ void LuaHost::Print(std::string_view line) {
   if (setup_.Console) setup_.Console(line);
 }
 
+void LuaHost::WaitForUser(const std::function<void()>& wait) { state_->OffTheClock(wait); }
+
 }  // namespace battlefx

@@ -39,6 +39,10 @@ class LuaHost final : public ScriptHost {
   void DefineModule(std::string_view path, std::function<void()> run) override;
   void Print(std::string_view line) override;
 
+  /// Runs `wait` without counting its time against the script under way, for a function that waits
+  /// for the user, as a file dialog does. `wait` must not use the host.
+  void WaitForUser(const std::function<void()>& wait);
+
  private:
   ScriptValue Run(std::string_view chunk, std::string_view origin, const char* mode);
 

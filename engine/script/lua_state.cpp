@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -12,11 +11,8 @@
 namespace battlefx {
 namespace {
 
-/// Few enough that even instructions on huge texts soon come by the clock.
+/// A script is stopped only at a check, however long its instructions take.
 constexpr int kInstructionsPerCheck = 128;
-
-/// A longer stretch between two checks is a wait, as for a file dialog, and not the script's doing.
-constexpr std::chrono::milliseconds kLongestCharge{250};
 
 constexpr const char* kOutOfTime = "the script ran for too long";
 constexpr const char* kOutOfMemory = "the script used too much memory";
@@ -32,8 +28,7 @@ class LuaState::Turn {
     if (state.spent_ == kOutOfMemory) lua_gc(state.Lua(), LUA_GCCOLLECT);
     state.spent_ = nullptr;
     state.ceiling_ = state.held_ + state.limits_.Memory;
-    state.charged_ = {};
-    state.charged_until_ = Clock::now();
+    state.deadline_ = Clock::now() + state.limits_.Time;
   }
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
@@ -76,10 +71,7 @@ void LuaState::OnInstructions(lua_State* lua, lua_Debug* /*event*/) {
 }
 
 bool LuaState::IsSpentNow() {
-  const Clock::time_point now = Clock::now();
-  charged_ += std::min<Clock::duration>(now - charged_until_, kLongestCharge);
-  charged_until_ = now;
-  if (spent_ == nullptr && charged_ > limits_.Time) spent_ = kOutOfTime;
+  if (spent_ == nullptr && Clock::now() > deadline_) spent_ = kOutOfTime;
   return spent_ != nullptr;
 }
 
@@ -90,6 +82,12 @@ bool LuaState::IsSpentAfter(int status) {
 
 void LuaState::CheckLimits() {
   if (depth_ > 0 && IsSpentNow()) throw ScriptError(spent_);
+}
+
+void LuaState::OffTheClock(const std::function<void()>& wait) {
+  const Clock::time_point start = Clock::now();
+  wait();
+  deadline_ += Clock::now() - start;
 }
 
 void LuaState::ThrowOnFailure(int status, std::string_view origin) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <lua.hpp>
 #include <memory>
 #include <string_view>
@@ -31,6 +32,8 @@ class LuaState {
   bool IsSpentAfter(int status);
   /// Within a script, throws a ScriptError if it has used up a limit.
   void CheckLimits();
+  /// Runs `wait` without counting its time against the script under way.
+  void OffTheClock(const std::function<void()>& wait);
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -45,8 +48,7 @@ class LuaState {
   int depth_ = 0;  ///< Calls under way. The limits bind only while there is one.
   std::size_t held_ = 0;
   std::size_t ceiling_ = 0;
-  Clock::duration charged_ = {};
-  Clock::time_point charged_until_;
+  Clock::time_point deadline_;
   const char* spent_ = nullptr;  ///< Which limit is used up, as a message.
   std::unique_ptr<lua_State, void (*)(lua_State*)> lua_;
 };

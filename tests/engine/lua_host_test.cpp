@@ -138,13 +138,19 @@ TEST(LuaLimitsTest, RunawayScriptsStopForGoodAndLeaveTheHostUsable) {
   }
 }
 
-TEST(LuaLimitsTest, WaitingForTheUserIsNotRunningAway) {
+TEST(LuaLimitsTest, OnlyWaitingForTheUserIsOffTheClock) {
   LuaHost host({.Limits = {.Time = 1s}});
-  host.Globals().Define("Ask", [](auto) {
-    std::this_thread::sleep_for(1200ms);
+  const auto pause = [] { std::this_thread::sleep_for(1200ms); };
+  host.Globals().Define("Ask", [&](auto) {
+    host.WaitForUser(pause);
     return ScriptValue("an answer");
   });
+  host.Globals().Define("Toil", [&](auto) {
+    pause();
+    return ScriptValue();
+  });
   EXPECT_EQ(host.RunText("return Ask()").Text("answer"), "an answer");
+  EXPECT_THAT(ErrorOf([&] { host.RunText("Toil()"); }), HasSubstr("too long"));
 }
 
 TEST(DataTextTest, RunsInAnEmptyEnvironmentAndRefusesBottomlessData) {
