@@ -11,6 +11,7 @@
 #include "engine/documents/scene_documents.h"
 #include "engine/documents/scene_view.h"
 #include "engine/files/whole_file.h"
+#include "engine/graphics/image_file.h"
 #include "engine/panels/panel_stack.h"
 #include "engine/script/lua_host.h"
 #include "framework/bg_edit.h"

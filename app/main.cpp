@@ -26,6 +26,7 @@ void AddPlay(CLI::App& program, PlayOptions& options) {
   AddGameOption(play, options.Game);
   play.add_option("--out", options.Out,
                   "Write one pass to DIR/<name>/0000.png onward, and its cues to stdout.\n"
+                  "Numbered frames beyond the pass are removed from that folder.\n"
                   "Without a display, this is done into frames/")
       ->option_text("DIR");
   play.callback([&options] { Play(options); });

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <charconv>
 #include <limits>
 
 #include "app/commands.h"
@@ -12,6 +13,7 @@
 #include "cutscene_model/timeline.h"
 #include "engine/engine.h"
 #include "engine/files/whole_file.h"
+#include "engine/graphics/image_file.h"
 #include "engine/script/lua_host.h"
 
 namespace battlefx {
@@ -44,6 +46,18 @@ struct CuePrinter final : SoundPlayer {
   std::int64_t Frame = 0;
 };
 
+std::string FrameFile(std::int64_t frame) { return fmt::format("{:04}.png", frame); }
+
+/// Removes what an earlier, longer pass has left, and nothing that we would not have named so.
+void RemoveFramesFrom(std::int64_t first, const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    std::int64_t frame = 0;
+    std::from_chars(name.data(), name.data() + name.size(), frame);
+    if (frame >= first && name == FrameFile(frame) && !entry.is_directory()) fs::remove(entry);
+  }
+}
+
 void WriteFrames(Engine& engine, const Item& item, const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
@@ -55,9 +69,9 @@ void WriteFrames(Engine& engine, const Item& item, const fs::path& folder) {
   for (; cues.Frame < item.PassLength(); ++cues.Frame) {
     engine.Screen.BeginFrame(item.Canvas());
     playback.Advance();
-    ReplaceFile(folder / fmt::format("{:04}.png", cues.Frame),
-                EncodePng(engine.Screen.ReadFrame()));
+    ReplaceFile(folder / FrameFile(cues.Frame), EncodePng(engine.Screen.ReadFrame()));
   }
+  RemoveFramesFrom(item.PassLength(), folder);
 }
 
 void PlayToFiles(ScriptHost& host, const fs::path& game, const std::vector<Item>& items,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ class AssetCache {
       if (std::optional<Asset> asset = load_(name)) return {std::move(*asset), std::nullopt};
     } catch (const std::runtime_error& error) {
       return {stand_in_(name), error.what()};
+    } catch (const std::bad_alloc&) {
+      return {stand_in_(name), std::string(name) + ": out of memory"};
     }
     return {stand_in_(name), ""};
   }

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/files/whole_file.h"
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/image_file.h"
 
 namespace battlefx {
 namespace {

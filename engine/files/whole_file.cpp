@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr off_t kLargestFile = off_t{64} << 20;
 
-[[noreturn]] void Fail(const fs::path& path, std::string_view problem) {
-  throw std::runtime_error(fmt::format("{}: {}", path.string(), problem));
-}
-
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -33,20 +29,25 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 
 }  // namespace
 
+void ThrowFileError(const fs::path& path, std::string_view problem) {
+  throw std::runtime_error(fmt::format("{}: {}", path.string(), problem));
+}
+
 std::optional<std::string> ReadFileIfAny(const fs::path& path) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   struct stat status = {};
-  if (!file.IsOpen() || fstat(file.Number(), &status) != 0) Fail(path, std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) Fail(path, "is not a regular file");
-  if (status.st_size > kLargestFile) Fail(path, "is too large");
+  if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
+    ThrowFileError(path, std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) ThrowFileError(path, "is not a regular file");
+  if (status.st_size > kLargestFile) ThrowFileError(path, "is too large");
 
   std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t count = read(file.Number(), &bytes[done], bytes.size() - done);
-    if (count == 0) Fail(path, "shrank while it was read");
-    if (count < 0 && errno != EINTR) Fail(path, std::strerror(errno));
+    if (count == 0) ThrowFileError(path, "shrank while it was read");
+    if (count < 0 && errno != EINTR) ThrowFileError(path, std::strerror(errno));
     if (count > 0) done += static_cast<std::size_t>(count);
   }
   return bytes;
@@ -54,7 +55,7 @@ std::optional<std::string> ReadFileIfAny(const fs::path& path) {
 
 std::string ReadFile(const fs::path& path) {
   std::optional<std::string> bytes = ReadFileIfAny(path);
-  if (!bytes) Fail(path, "no such file");
+  if (!bytes) ThrowFileError(path, "no such file");
   return std::move(*bytes);
 }
 
@@ -62,22 +63,22 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
   // Saving to a link changes the file behind it, and a replaced file keeps its permissions.
   std::error_code error;
   const fs::path target = fs::weakly_canonical(fs::absolute(path), error);
-  if (error) Fail(path, error.message());
+  if (error) ThrowFileError(path, error.message());
   struct stat old = {};
   const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) Fail(path, "is not a regular file");
-  if (exists && access(target.c_str(), W_OK) != 0) Fail(path, std::strerror(errno));
+  if (exists && !S_ISREG(old.st_mode)) ThrowFileError(path, "is not a regular file");
+  if (exists && access(target.c_str(), W_OK) != 0) ThrowFileError(path, std::strerror(errno));
 
   const fs::path folder = target.parent_path();
   const fs::path temporary = folder / fmt::format(".saving-{:08x}", std::random_device()());
   const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!file.IsOpen()) Fail(path, std::strerror(errno));
+  if (!file.IsOpen()) ThrowFileError(path, std::strerror(errno));
   if (exists) fchmod(file.Number(), old.st_mode & 0777);
   if (!WriteAll(file, bytes) || fsync(file.Number()) != 0 ||
       rename(temporary.c_str(), target.c_str()) != 0) {
     const int cause = errno;
     unlink(temporary.c_str());
-    Fail(path, std::strerror(cause));
+    ThrowFileError(path, std::strerror(cause));
   }
 
   // Makes the new name last through a power cut, where the file system can.

@@ -7,6 +7,9 @@
 
 namespace battlefx {
 
+/// Throws std::runtime_error with "<path>: <problem>".
+[[noreturn]] void ThrowFileError(const std::filesystem::path& path, std::string_view problem);
+
 /// The bytes of a file, or nothing if there is none. Throws std::runtime_error, with the path, for
 /// one that cannot be read, is no regular file or is larger than 64 MiB.
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path);

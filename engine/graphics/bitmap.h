@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +30,5 @@ struct Bitmap {
 std::uint8_t ToByte(double part);
 
 Bitmap ToBitmap(SDL_Surface& surface, std::string_view origin);
-
-/// Decodes a PNG or JPEG file. Throws std::runtime_error, beginning with `origin`, for all else.
-Bitmap DecodeImage(std::string_view bytes, std::string_view origin);
-
-std::string EncodePng(const Bitmap& bitmap);
 
 }  // namespace battlefx

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/files/whole_file.h"
+#include "engine/graphics/image_file.h"
 #include "engine/graphics/stand_in.h"
 
 namespace battlefx {

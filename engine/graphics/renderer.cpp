@@ -66,7 +66,9 @@ Texture Renderer::Upload(const Bitmap& bitmap) {
   auto texture = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height),
                      kFailure);
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels.data(), bitmap.Pitch());
+  if (SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels.data(), bitmap.Pitch()) != 0) {
+    ThrowSdlError(kFailure);
+  }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {std::move(texture), ToVec2(bitmap.Width, bitmap.Height)};
 }

@@ -19,11 +19,6 @@ void ThrowSdlError(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-SdlHandle<SDL_RWops> StreamOf(std::string_view bytes, std::string_view origin) {
-  if (bytes.empty()) throw std::runtime_error(fmt::format("{}: is empty", origin));
-  return Own(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), origin);
-}
-
 SdlService::SdlService(std::uint32_t flag, std::string_view what) : flag_(flag) {
   if (SDL_InitSubSystem(flag) != 0) ThrowSdlError(what);
 }

@@ -36,9 +36,6 @@ SdlHandle<Object> Own(Object* object, std::string_view what) {
   return SdlHandle<Object>(object);
 }
 
-/// A stream that reads these bytes, which must outlast it.
-SdlHandle<SDL_RWops> StreamOf(std::string_view bytes, std::string_view origin);
-
 /// Keeps one of SDL's services running for its lifetime. Throws if it does not start.
 class SdlService {
  public:

@@ -26,14 +26,18 @@ class MutedStderr {
   Descriptor saved_;
 };
 
-std::optional<SdlHandle<Mix_Chunk>> LoadSound(const GameFolder& game, std::string_view cue) {
+}  // namespace
+
+std::optional<Mixer::Sound> Mixer::Load(const GameFolder& game, std::string_view cue) {
   const auto file =
       game.ReadFirst({fmt::format("sounds/{}.wav", cue), fmt::format("sounds/{}.ogg", cue)});
   if (!file) return std::nullopt;
-  return Own(Mix_LoadWAV_RW(StreamOf(file->Bytes, file->Path).get(), 0), file->Path);
+  Sound sound = {.Samples = DecodeSound(file->Bytes, file->Path)};
+  sound.Chunk = Own(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.Samples.data()),
+                                      static_cast<Uint32>(sound.Samples.size() * sizeof(Sample))),
+                    file->Path);
+  return sound;
 }
-
-}  // namespace
 
 Mixer::Device::Device(Output output) {
   // SDL would turn Ctrl-C into an event, which nobody reads unless a window was opened before.
@@ -54,7 +58,10 @@ Mixer::Device::Device(Output output) {
 
 void Mixer::Device::Open() {
   audio_.emplace(SDL_INIT_AUDIO, kFailure);
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) ThrowSdlError(kFailure);
+  constexpr int kNoChanges = 0;  // Sounds are decoded to this format, whatever the device's own.
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, kNoChanges) != 0) {
+    ThrowSdlError(kFailure);
+  }
   Mix_AllocateChannels(kChannels);
 }
 
@@ -66,11 +73,11 @@ Mixer::Device::~Device() {
 Mixer::Mixer(Output output, const GameFolder& game, MissingAssets& missing)
     : device_(output),
       sounds_(
-          "sound", missing, [&game](std::string_view cue) { return LoadSound(game, cue); },
-          [](std::string_view) { return SdlHandle<Mix_Chunk>(); }) {}
+          "sound", missing, [&game](std::string_view cue) { return Load(game, cue); },
+          [](std::string_view) { return Sound(); }) {}
 
 void Mixer::StartCue(std::string_view cue) {
-  if (Mix_Chunk* sound = sounds_.Get(cue).get()) Mix_PlayChannel(-1, sound, 0);
+  if (Mix_Chunk* sound = sounds_.Get(cue).Chunk.get()) Mix_PlayChannel(-1, sound, 0);
 }
 
 int Mixer::Sounding() const { return Mix_Playing(-1); }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/assets/asset_cache.h"
 #include "engine/files/game_folder.h"
 #include "engine/graphics/sdl_handle.h"
+#include "engine/sound/sound_file.h"
 #include "platform/sound.h"
 
 namespace battlefx {
@@ -38,8 +40,15 @@ class Mixer final : public SoundPlayer {
     std::optional<SdlService> audio_;
   };
 
+  struct Sound {
+    std::vector<Sample> Samples = {};
+    SdlHandle<Mix_Chunk> Chunk = {};  ///< Points into the samples. Null for a missing sound.
+  };
+
+  static std::optional<Sound> Load(const GameFolder& game, std::string_view cue);
+
   Device device_;
-  AssetCache<SdlHandle<Mix_Chunk>> sounds_;  ///< Null for a missing one.
+  AssetCache<Sound> sounds_;
 };
 
 }  // namespace battlefx

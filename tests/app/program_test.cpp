@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/files/whole_file.h"
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/image_file.h"
 #include "tests/support/scripted_test.h"
 
 namespace battlefx {
@@ -43,6 +43,18 @@ TEST_F(ProgramTest, PlayWritesOnePassOfEachCutsceneAndItsCues) {
   EXPECT_EQ(std::pair(frame.Width, frame.Height), std::pair(1366, 768));
   EXPECT_EQ(frame.At(0, 0), (Pixel{32, 32, 32, 255}));
   EXPECT_NE(frame.At(683, 394), frame.At(0, 0));
+}
+
+TEST_F(ProgramTest, PlayRemovesTheFramesOfALongerPassAndNothingElse) {
+  const Lines stale = {"0007.png", "0020.png", "12345.png"};
+  const Lines kept = {"0006.png",     "00020.png",     "0020.png.bak",       "20.png",
+                      "0020_old.png", "0021.png/file", "../fx_bat/0020.png", "notes.txt"};
+  for (const Lines& files : {stale, kept}) {
+    for (const std::string& file : files) game_.Write("shots/fx_token_trap/" + file);
+  }
+  ASSERT_EQ(Run("play fx_token_trap --out shots"), 0) << err_;
+  for (const auto& file : stale) EXPECT_FALSE(exists(game_ / "shots/fx_token_trap" / file)) << file;
+  for (const auto& file : kept) EXPECT_TRUE(exists(game_ / "shots/fx_token_trap" / file)) << file;
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheFramesGoToAFolder) {

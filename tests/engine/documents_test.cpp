@@ -5,7 +5,7 @@
 
 #include "engine/documents/scene_documents.h"
 #include "engine/files/whole_file.h"
-#include "engine/graphics/bitmap.h"
+#include "engine/graphics/image_file.h"
 #include "tests/support/scripted_test.h"
 
 namespace battlefx {

@@ -7,6 +7,7 @@
 #include "cutscene_model/playback.h"
 #include "cutscene_model/timeline.h"
 #include "engine/files/whole_file.h"
+#include "engine/graphics/image_file.h"
 #include "engine/graphics/stand_in.h"
 #include "tests/support/built_library.h"
 #include "tests/support/catalogue_text.h"

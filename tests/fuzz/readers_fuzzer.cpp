@@ -1,4 +1,4 @@
-// Feeds one text to every reader, and plays whatever loads. Only a ScriptError may come of it.
+// Feeds one file to every reader, and plays whatever loads. Only a refusal may come of it.
 
 #include <sstream>
 
@@ -8,8 +8,10 @@
 #include "engine/dialogs/desktop_dialogs.h"
 #include "engine/documents/scene_documents.h"
 #include "engine/engine.h"
+#include "engine/graphics/image_file.h"
 #include "engine/panels/panel_stack.h"
 #include "engine/script/lua_host.h"
+#include "engine/sound/sound_file.h"
 #include "framework/bg_edit.h"
 #include "tests/support/scratch_folder.h"
 
@@ -32,10 +34,11 @@ struct Sketch final : Drawing, SoundPlayer {
   int CallsLeft = 0;
 };
 
+template <class Refusal = ScriptError>
 void Survive(const std::function<void()>& read) {
   try {
     read();
-  } catch (const ScriptError& error) {
+  } catch (const Refusal& error) {
     if (*error.what() == '\0') std::abort();
   }
 }
@@ -80,6 +83,13 @@ void FeedDataReaders(const DataText& file, Sketch& sketch) {
   if (ReadBackground({.Text = saved, .Origin = "saved"}) != *scene) std::abort();
 }
 
+void FeedMedia(std::string_view bytes, Renderer& screen) {
+  Survive<std::runtime_error>([&] {
+    screen.Draw(screen.Upload(DecodeImage(bytes, "input")), kScreen.Size, {.Rotation = 10});
+  });
+  Survive<std::runtime_error>([&] { DecodeSound(bytes, "input"); });
+}
+
 void Feed(std::string_view text) {
   static const ScratchFolder folder;
   static Sketch sketch;
@@ -93,6 +103,7 @@ void Feed(std::string_view text) {
   FeedModules(host, game, sketch);
   FeedEditor(host, game, file);
   FeedDataReaders(file, sketch);
+  FeedMedia(text, sketch.Screen);
   sketch.Screen.Present();
 }
 
