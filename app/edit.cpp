@@ -1,6 +1,7 @@
+#include <poll.h>
 #include <unistd.h>
 
-#include <iostream>
+#include <csignal>
 #include <optional>
 
 #include "app/commands.h"
@@ -15,6 +16,7 @@
 #include "engine/panels/panel_stack.h"
 #include "engine/script/lua_host.h"
 #include "framework/bg_edit.h"
+#include "framework/picker_globals.h"
 
 namespace battlefx {
 namespace {
@@ -38,19 +40,32 @@ std::vector<PanelLayout> LoadLayout(const GameFolder& game) {
       {.Text = own ? own->Bytes : ReadFile(fs::path(kContentFolder) / path), .Origin = path});
 }
 
+/// What the entries of a picker with this action stand for. Nothing for pictures.
+std::optional<Prop::Kind> KindAddedBy(std::string_view action) {
+  if (action == "AddDecal") return Prop::Kind::kDecal;
+  if (action == "AddPartSys") return Prop::Kind::kPartSys;
+  if (action == "AddBiped") return Prop::Kind::kBiped;
+  return std::nullopt;
+}
+
 /// The editor's module, wired to the engine.
 class Editor {
  public:
   Editor(Window* window, const fs::path& game)
       : window_(window),
-        host_({.GameFolder = game, .ContentFolder = kContentFolder, .Console = PrintLine}),
-        engine_(window, game, host_, Say),
+        host_({.GameFolder = game,
+               .ContentFolder = kContentFolder,
+               .Console = window != nullptr ? PrintLineIfPossible : PrintLine}),
+        catalogue_host_({.GameFolder = game, .ContentFolder = kContentFolder}),
+        engine_(window, game, catalogue_host_, Say),
         font_(engine_.Screen, kFontFile),
-        panels_(LoadLayout(engine_.Game), kScreen, host_),
+        panels_(LoadLayout(engine_.Game), kScreen, host_,
+                std::bind_front(&Editor::OnPickerOpened, this)),
         dialogs_({.HasWindow = window != nullptr,
-                  .Input = std::cin,
-                  .Prompt = std::bind_front(&Editor::Prompt, this)}),
-        documents_(game, std::bind_front(&Editor::Notify, this)) {
+                  .Input = STDIN_FILENO,
+                  .Prompt = Prompt,
+                  .AwaitInput = std::bind_front(&Editor::AwaitInput, this)}),
+        documents_(game, std::bind_front(&Editor::OnSaveOrLoad, this)) {
     InstallBgEdit({host_, panels_, engine_.Game, dialogs_, documents_, documents_, documents_});
     host_.RunFile(kBgEditModule);
   }
@@ -59,28 +74,70 @@ class Editor {
     host_.Call("OnStartBGEditor", {});
     for (const std::string& script : options.Scripts) host_.RunText(script);
     if (window_ != nullptr) {
-      for (const FrameClock clock; HandleEvents(); clock.SleepUntil(frame_ + 1)) {
-        frame_ = clock.Now();
-        Draw(status_);
-      }
+      ShowUntilClosed();
     } else {
       Draw(status_);
       ReplaceFile(options.Out, EncodePng(engine_.Screen.ReadFrame()));
     }
     host_.Call("OnStopBGEditor", {});
+    if (window_ == nullptr && first_failure_) throw std::runtime_error(*first_failure_);
   }
 
  private:
-  /// False once the window is closed.
-  bool HandleEvents() {
+  void ShowUntilClosed() {
+    while (!is_closing_) {
+      const std::int64_t frame = clock_.Now();
+      Draw(status_);
+      clock_.SleepUntil(frame + 1);
+      while (NextClick()) Click();
+    }
+    is_closing_ = false;  // The stop hook may want a dialog of its own.
+  }
+
+  /// Takes in the window's events up to the next click. False if there is none.
+  bool NextClick() {
     using enum WindowEvent::Kind;
     while (const auto event = window_->NextEvent()) {
-      if (event->What == kClosed) return false;
-      if (event->What == kEscape) continue;
+      if (event->What == kClosed) is_closing_ = true;
+      if (event->What == kClosed || event->What == kEscape) continue;
       pointer_ = engine_.Screen.ToCanvas(event->Pointer);
-      if (event->What == kLeftReleased) Click();
+      if (event->What == kLeftReleased && !is_closing_) return true;
     }
-    return true;
+    return false;
+  }
+
+  /// While a dialog waits, the window drops its clicks, but is drawn and can be closed.
+  bool AwaitInput(int input) {
+    const Notice status = {.Text = input == STDIN_FILENO ? "Answer in the terminal."
+                                                         : "Choose a file in the dialog."};
+    host_.WaitForUser([&] {
+      pollfd watched = {.fd = input, .events = POLLIN, .revents = 0};
+      for (bool is_ready = false; !is_ready && !is_closing_;) {
+        is_ready = poll(&watched, 1, 1000 / kFramesPerSecond) > 0;
+        if (window_ == nullptr) continue;
+        while (NextClick()) {
+        }
+        if (!is_ready) Draw(status);
+      }
+    });
+    return !is_closing_;
+  }
+
+  /// From now on, all is drawn as its files are now.
+  void Refresh() {
+    engine_.Refresh(catalogue_host_, Say);
+    thumbnails_.Forget();
+  }
+
+  void OnPickerOpened() {
+    listed_ = KindAddedBy(host_.Globals().Get(kActionGlobal).Text(kActionGlobal));
+    Refresh();
+  }
+
+  void OnSaveOrLoad(const Notice& notice) {
+    if (notice.HasLoaded) Refresh();
+    if (notice.IsFailure && !first_failure_) first_failure_ = notice.Text;
+    Notify(notice);
   }
 
   void Click() {
@@ -99,25 +156,19 @@ class Editor {
     status_ = notice;
   }
 
-  // The window stands still until the answer comes, so it had better say why.
-  void Prompt(std::string_view prompt) {
-    if (window_ != nullptr) Draw({.Text = "Type the file's path in the terminal."});
-    // Only an answer that is typed ends the line by itself.
-    std::cerr << prompt << (isatty(STDIN_FILENO) != 0 ? "" : "\n");
-  }
-
   void Draw(const Notice& status) {
+    const std::int64_t frame = window_ != nullptr ? clock_.Now() : 0;
     Renderer& screen = engine_.Screen;
     screen.BeginFrame(kScreen);
     screen.Inset({.Size = kSceneArea.Size}, kSceneArea, [&] {
-      DrawScene(engine_, documents_.Contents(), frame_);
+      DrawScene(engine_, documents_.Contents(), frame);
       DrawCross(ToPixels(documents_.Spot(), kSceneCanvas));
     });
     screen.Fill(kStatusArea, {0.06, 0.07, 0.09});
     font_.Draw(status.Text, kStatusArea, status.IsFailure ? kFailureColour : kStatusColour);
     panels_.Draw(
         screen, font_,
-        [&](std::string_view image, Rect area) { thumbnails_.Draw(image, area, frame_); },
+        [&](const std::string& image, Rect area) { thumbnails_.Draw(listed_, image, area, frame); },
         pointer_);
     screen.Present();
     if (const std::string summary = engine_.Missing.TakeSummary(); !summary.empty()) Say(summary);
@@ -133,6 +184,7 @@ class Editor {
 
   Window* window_;
   LuaHost host_;
+  LuaHost catalogue_host_;  ///< So that reading catalogues leaves the scripts' globals alone.
   Engine engine_;
   Thumbnails thumbnails_{engine_};
   Font font_;
@@ -141,7 +193,10 @@ class Editor {
   SceneDocuments documents_;
   Notice status_ = {.Text = std::string(kHint)};
   Vec2 pointer_ = {-1, -1};
-  std::int64_t frame_ = 0;
+  std::optional<Prop::Kind> listed_;
+  std::optional<std::string> first_failure_;
+  bool is_closing_ = false;
+  FrameClock clock_;
 };
 
 }  // namespace
@@ -152,6 +207,7 @@ void Edit(const EditOptions& options) {
     if (!Window::IsPossible()) {
       throw std::runtime_error("there is no display; --out FILE.png draws the editor to a file");
     }
+    std::signal(SIGPIPE, SIG_IGN);  // A console that nobody reads must not cost the user's work.
     window.emplace("Background editor - battlefx", kScreen);
   }
   Editor(window ? &*window : nullptr, options.Game).Run(options);

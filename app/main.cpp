@@ -40,12 +40,15 @@ void AddEdit(CLI::App& program, EditOptions& options) {
                   "Lua to run after the start, such as 'EditDecalBG()'. May be repeated")
       ->option_text("TEXT")
       ->allow_extra_args(false);
-  edit.add_option("--out", options.Out, "Draw one picture of the editor to this file and exit")
+  edit.add_option("--out", options.Out,
+                  "Draw one picture of the editor to this file and exit.\n"
+                  "The exit status is non-zero if a save or load has failed")
       ->option_text("FILE.png");
   edit.callback([&options] { Edit(options); });
 }
 
 int Main(int argc, char** argv) {
+  ReserveStandardStreams();
   CLI::App program("Plays the battle game's cutscenes and edits its backgrounds.", "battlefx");
   program.set_help_flag();
   program.set_help_all_flag("-h,--help", "Print this help");

@@ -3,26 +3,24 @@
 namespace battlefx {
 namespace {
 
-std::vector<SpriteCatalogue> LoadCatalogues(const GameFolder& game, ScriptHost& host,
-                                            const std::function<void(std::string_view)>& warn) {
-  std::vector<SpriteCatalogue> catalogues;
-  const auto load = [&](std::string_view path) {
+Catalogues LoadCatalogues(const GameFolder& game, ScriptHost& host, const Engine::Warn& warn) {
+  const auto load = [&](std::string_view path, bool is_there) {
     try {
-      catalogues.push_back(LoadCatalogue(host, path));
+      if (is_there) return LoadCatalogue(host, path);
     } catch (const ScriptError& error) {
       warn(error.what());
     }
+    return SpriteCatalogue({});
   };
-  load(kCharacterCatalogue);
   // A game need not have decals.
-  if (game.Holds(kDecalCatalogue)) load(kDecalCatalogue);
-  return catalogues;
+  return {.Characters = load(kCharacterCatalogue, true),
+          .Decals = load(kDecalCatalogue, game.Holds(kDecalCatalogue))};
 }
 
 }  // namespace
 
 Engine::Engine(Window* window, const std::filesystem::path& game, ScriptHost& host,
-               const std::function<void(std::string_view)>& warn)
+               const Warn& warn)
     : Game(game),
       Screen(window),
       Images(Screen, Game, LoadCatalogues(Game, host, warn), Missing),
@@ -30,6 +28,13 @@ Engine::Engine(Window* window, const std::filesystem::path& game, ScriptHost& ho
       Particles(Images, Game, Missing),
       Sounds(window != nullptr ? Mixer::Output::kSpeakers : Mixer::Output::kSilence, Game,
              Missing) {}
+
+void Engine::Refresh(ScriptHost& host, const Warn& warn) {
+  Images.Forget(LoadCatalogues(Game, host, warn));
+  Figures.Forget();
+  Particles.Forget();
+  Missing.Forget();
+}
 
 void Engine::Preload(const Cutscene& cutscene) {
   for (const VideoObject& object : cutscene.Objects) {

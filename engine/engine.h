@@ -16,12 +16,17 @@ namespace battlefx {
 /// A game folder's assets and the means to show them.
 class Engine {
  public:
+  using Warn = std::function<void(std::string_view)>;
+
   /// Without a window it draws in software and is silent. The host serves only to read the sprite
   /// catalogues; one that is faulty is passed to `warn` and done without.
-  Engine(Window* window, const std::filesystem::path& game, ScriptHost& host,
-         const std::function<void(std::string_view)>& warn);
+  Engine(Window* window, const std::filesystem::path& game, ScriptHost& host, const Warn& warn);
 
   Stage AsStage() { return {Images, Figures, Particles, Sounds}; }
+
+  /// Reads the catalogues again, and each image, figure and particle file when it is next drawn.
+  /// No playback may be under way.
+  void Refresh(ScriptHost& host, const Warn& warn);
 
   /// Loads all that a cutscene can show or sound, so that none of its frames waits for a file.
   void Preload(const Cutscene& cutscene);

@@ -28,13 +28,16 @@ class AssetCache {
         load_(std::move(load)),
         stand_in_(std::move(stand_in)) {}
 
-  /// Lasts as long as the cache. Asking again allocates nothing.
+  /// Lasts until `Forget`. Asking again allocates nothing.
   const Asset& Get(std::string_view name) {
     auto entry = entries_.find(name);
     if (entry == entries_.end()) entry = entries_.emplace(name, Fetch(name)).first;
     if (entry->second.Fault) missing_.Note(kind_, name, *entry->second.Fault);
     return entry->second.Value;
   }
+
+  /// Each asset is loaded anew when it is next asked for.
+  void Forget() { entries_.clear(); }
 
  private:
   struct Entry {

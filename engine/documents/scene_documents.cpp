@@ -10,19 +10,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Notice Attempt(std::string done, std::string_view failed, const std::function<void()>& action) {
+Notice Attempt(Notice done, std::string_view failed, const std::function<void()>& action) {
   try {
     action();
   } catch (const std::runtime_error& error) {
     return {.Text = fmt::format("{} {}", failed, error.what()), .IsFailure = true};
   }
-  return {.Text = std::move(done)};
+  return done;
 }
 
 /// Relative for a file in the game folder, so that the folder can move to another machine.
 std::string PathToStore(const fs::path& file, const fs::path& game) {
   const fs::path inner = fs::relative(file, game);
-  return inner.empty() || *inner.begin() == ".." ? fs::absolute(file) : inner;
+  return inner.empty() || *inner.begin() == ".." ? fs::canonical(file) : inner;
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ SceneDocuments::SceneDocuments(fs::path game, std::function<void(const Notice&)>
     : game_(std::move(game)), notify_(std::move(notify)) {}
 
 void SceneDocuments::Save(std::string_view path, SceneFormat format) {
-  notify_(Attempt(fmt::format("Saved {}", path), "Cannot save",
+  notify_(Attempt({.Text = fmt::format("Saved {}", path)}, "Cannot save",
                   [&] { ReplaceFile(path, SceneText(scene_, format)); }));
 }
 
 void SceneDocuments::Load(std::string_view path, const std::function<void(const DataText&)>& take) {
-  notify_(Attempt(fmt::format("Loaded {}", path), "Cannot load",
+  notify_(Attempt({.Text = fmt::format("Loaded {}", path), .HasLoaded = true}, "Cannot load",
                   [&] { take({.Text = ReadFile(path), .Origin = path}); }));
 }
 

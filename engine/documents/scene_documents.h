@@ -12,6 +12,7 @@ namespace battlefx {
 struct Notice {
   std::string Text;
   bool IsFailure = false;
+  bool HasLoaded = false;
 };
 
 /// The editor's documents, which all look at the one scene being edited: the background is the

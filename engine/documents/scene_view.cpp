@@ -24,25 +24,21 @@ class Extent final : public Drawing {
   std::optional<Rect> covered_;
 };
 
-void DrawProp(Engine& engine, Drawing& drawing, const Prop& prop, std::int64_t frame) {
-  const Placement placement = {.Centre = ToPixels(prop.Pos, kSceneCanvas)};
-  switch (prop.Is) {
-    case Prop::Kind::kDecal:
-      drawing.DrawImage(prop.Name, engine.Images.Named(prop.Name).Size, placement);
-      break;
-    case Prop::Kind::kPartSys:
-      DrawEmitter(drawing, engine.Particles.Named("effects/" + prop.Name), kHeadStart + frame,
-                  placement);
-      break;
-    case Prop::Kind::kBiped:
-      DrawAnimation(drawing, engine.Figures.Named(prop.Name), frame, placement);
-      break;
+/// Draws particles or a figure.
+void DrawMoving(Engine& engine, Drawing& drawing, Prop::Kind kind, const std::string& name,
+                std::int64_t frame, const Placement& placement = {}) {
+  if (kind == Prop::Kind::kPartSys) {
+    DrawEmitter(drawing, engine.Particles.Named("effects/" + name), kHeadStart + frame, placement);
+  } else {
+    DrawAnimation(drawing, engine.Figures.Biped(name), frame, placement);
   }
 }
 
-Prop::Kind KindOf(const GameFolder& game, const std::string& name) {
-  if (name.ends_with(".p2d")) return Prop::Kind::kPartSys;
-  return game.Holds("bganim/" + name + ".sbp") ? Prop::Kind::kBiped : Prop::Kind::kDecal;
+// Over several moments, so that the framing holds still while the prop moves.
+std::optional<Rect> Measure(Engine& engine, Prop::Kind kind, const std::string& name) {
+  Extent extent;
+  for (int moment = 0; moment < 60; moment += 6) DrawMoving(engine, extent, kind, name, moment);
+  return extent.Covered();
 }
 
 }  // namespace
@@ -56,26 +52,30 @@ void DrawScene(Engine& engine, const Scene& scene, std::int64_t frame) {
     engine.Screen.Draw(picture, covering, {.Centre = canvas * 0.5});
   }
   for (const Prop& prop : scene.Props) {
-    DrawProp(engine, engine.Images, prop, frame);
+    const Placement placement = {.Centre = ToPixels(prop.Pos, kSceneCanvas)};
+    if (prop.Is == Prop::Kind::kDecal) {
+      const Texture& decal = engine.Images.Decal(prop.Name);
+      engine.Screen.Draw(decal, decal.Size, placement);
+    } else {
+      DrawMoving(engine, engine.Images, prop.Is, prop.Name, frame, placement);
+    }
     frame += kStagger;
   }
 }
 
-void Thumbnails::Draw(std::string_view name, Rect area, std::int64_t frame) {
-  auto known = subjects_.find(name);
-  if (known == subjects_.end()) known = subjects_.emplace(name, Measure(std::string(name))).first;
-  const Subject& subject = known->second;
-  if (!subject.Covered) return;
-  engine_.Screen.Inset(*subject.Covered, area,
-                       [&] { DrawProp(engine_, engine_.Images, subject.Shown, frame); });
-}
-
-// Over several moments, so that the framing holds still while the prop moves.
-Thumbnails::Subject Thumbnails::Measure(const std::string& name) const {
-  const Prop prop = {.Is = KindOf(engine_.Game, name), .Name = name};
-  Extent extent;
-  for (int moment = 0; moment < 60; moment += 6) DrawProp(engine_, extent, prop, moment);
-  return {.Shown = prop, .Covered = extent.Covered()};
+void Thumbnails::Draw(std::optional<Prop::Kind> kind, const std::string& name, Rect area,
+                      std::int64_t frame) {
+  Renderer& screen = engine_.Screen;
+  if (!kind || kind == Prop::Kind::kDecal) {
+    const Texture& still = kind ? engine_.Images.Decal(name) : engine_.Images.Named(name);
+    screen.Inset(Around({}, still.Size), area, [&] { screen.Draw(still, still.Size, {}); });
+    return;
+  }
+  const auto [known, is_new] = covered_.try_emplace({*kind, name});
+  std::optional<Rect>& covered = known->second;
+  if (is_new) covered = Measure(engine_, *kind, name);
+  if (!covered) return;
+  screen.Inset(*covered, area, [&] { DrawMoving(engine_, engine_.Images, *kind, name, frame); });
 }
 
 }  // namespace battlefx

@@ -16,24 +16,21 @@ inline constexpr NativeCanvas kSceneCanvas = kLandscape;
 /// Draws the scene on kSceneCanvas, `frame` frames into the life of its particles and figures.
 void DrawScene(Engine& engine, const Scene& scene, std::int64_t frame);
 
-/// Small views of pictures and props. Each is measured once. The engine must outlive it.
+/// Small views of pictures and props. The engine must outlive it.
 class Thumbnails {
  public:
   explicit Thumbnails(Engine& engine) : engine_(engine) {}
 
-  /// Draws what the picker lists under `name`, fitted into `area`.
-  void Draw(std::string_view name, Rect area, std::int64_t frame);
+  /// Draws the prop of this kind and name or, without a kind, the picture, fitted into `area`.
+  void Draw(std::optional<Prop::Kind> kind, const std::string& name, Rect area, std::int64_t frame);
+
+  /// Props that move are measured once, and again after this.
+  void Forget() { covered_.clear(); }
 
  private:
-  struct Subject {
-    Prop Shown;
-    std::optional<Rect> Covered;  ///< Nothing if it draws nothing.
-  };
-
-  Subject Measure(const std::string& name) const;
-
   Engine& engine_;
-  std::map<std::string, Subject, std::less<>> subjects_;
+  /// Nothing for a prop that draws nothing.
+  std::map<std::pair<Prop::Kind, std::string>, std::optional<Rect>> covered_;
 };
 
 }  // namespace battlefx

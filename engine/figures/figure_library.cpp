@@ -21,11 +21,16 @@ class LibraryFigure final : public Figure {
   const Animation* animation_;
 };
 
-std::optional<Animation> LoadAnimation(const GameFolder& game, std::string_view name) {
-  const auto file =
-      game.ReadFirst({fmt::format("figures/{}.sbp", name), fmt::format("bganim/{}.sbp", name)});
-  if (!file) return std::nullopt;
-  return ReadAnimation({.Text = file->Bytes, .Origin = file->Path});
+/// Loads from the first of the folders that has the animation.
+AssetCache<Animation>::Load From(const GameFolder& game, std::vector<std::string> folders) {
+  return [&game, folders = std::move(folders)](std::string_view name) -> std::optional<Animation> {
+    for (const std::string& folder : folders) {
+      if (const auto file = game.ReadFirst({fmt::format("{}/{}.sbp", folder, name)})) {
+        return ReadAnimation({.Text = file->Bytes, .Origin = file->Path});
+      }
+    }
+    return std::nullopt;
+  };
 }
 
 Animation StandInAnimation(std::string_view name) {
@@ -38,9 +43,13 @@ Animation StandInAnimation(std::string_view name) {
 
 FigureLibrary::FigureLibrary(Drawing& drawing, const GameFolder& game, MissingAssets& missing)
     : drawing_(drawing),
-      animations_(
-          "figure", missing, [&game](std::string_view name) { return LoadAnimation(game, name); },
-          StandInAnimation) {}
+      animations_("figure", missing, From(game, {"figures", "bganim"}), StandInAnimation),
+      bipeds_("figure", missing, From(game, {"bganim"}), StandInAnimation) {}
+
+void FigureLibrary::Forget() {
+  animations_.Forget();
+  bipeds_.Forget();
+}
 
 std::unique_ptr<Figure> FigureLibrary::StartFigure(std::string_view animation) {
   return std::make_unique<LibraryFigure>(*this, drawing_, animation);

@@ -15,12 +15,18 @@ class FigureLibrary final : public FigurePlayer {
 
   /// For one that cannot be had, a single swaying stand-in.
   const Animation& Named(std::string_view animation) { return animations_.Get(animation); }
+  /// The same, but from bganim/ alone.
+  const Animation& Biped(std::string_view name) { return bipeds_.Get(name); }
+
+  /// Drops every animation. No figure may be running.
+  void Forget();
 
   std::unique_ptr<Figure> StartFigure(std::string_view animation) override;
 
  private:
   Drawing& drawing_;
   AssetCache<Animation> animations_;
+  AssetCache<Animation> bipeds_;
 };
 
 }  // namespace battlefx

@@ -15,15 +15,22 @@ auto StandInsFor(Renderer& renderer) {
 
 }  // namespace
 
-ImageStore::ImageStore(Renderer& renderer, const GameFolder& game,
-                       std::vector<SpriteCatalogue> catalogues, MissingAssets& missing)
+ImageStore::ImageStore(Renderer& renderer, const GameFolder& game, Catalogues catalogues,
+                       MissingAssets& missing)
     : renderer_(renderer),
       game_(game),
       catalogues_(std::move(catalogues)),
       named_("image", missing, std::bind_front(&ImageStore::LoadNamed, this),
              StandInsFor(renderer)),
+      decals_("image", missing, std::bind_front(&ImageStore::LoadDecal, this),
+              StandInsFor(renderer)),
       files_("image", missing, std::bind_front(&ImageStore::LoadFile, this),
              StandInsFor(renderer)) {}
+
+void ImageStore::Forget(Catalogues catalogues) {
+  catalogues_ = std::move(catalogues);
+  for (AssetCache<Texture>* cache : {&named_, &decals_, &files_}) cache->Forget();
+}
 
 std::optional<Texture> ImageStore::LoadNamed(std::string_view image) const {
   const std::string name(image);
@@ -32,9 +39,18 @@ std::optional<Texture> ImageStore::LoadNamed(std::string_view image) const {
   if (name.find('.') != std::string::npos) {
     paths.insert(paths.begin(), {"backgrounds/" + name, "img/" + name});
   }
-  for (const SpriteCatalogue& catalogue : catalogues_) {
-    if (const SpriteDef* sprite = catalogue.Find(image)) paths.push_back(sprite->ImageFile);
+  for (const SpriteCatalogue* catalogue : {&catalogues_.Characters, &catalogues_.Decals}) {
+    if (const SpriteDef* sprite = catalogue->Find(image)) paths.push_back(sprite->ImageFile);
   }
+  return LoadFirst(paths);
+}
+
+std::optional<Texture> ImageStore::LoadDecal(std::string_view name) const {
+  const SpriteDef* sprite = catalogues_.Decals.Find(name);
+  return sprite != nullptr ? LoadFirst({sprite->ImageFile}) : std::nullopt;
+}
+
+std::optional<Texture> ImageStore::LoadFirst(const std::vector<std::string>& paths) const {
   const auto file = game_.ReadFirst(paths);
   if (!file) return std::nullopt;
   return renderer_.Upload(DecodeImage(file->Bytes, file->Path));

@@ -10,18 +10,28 @@
 
 namespace battlefx {
 
+struct Catalogues {
+  SpriteCatalogue Characters;
+  SpriteCatalogue Decals;
+};
+
 /// The game's images, each decoded once. One that cannot be had is drawn as a stand-in.
 class ImageStore final : public Drawing {
  public:
-  ImageStore(Renderer& renderer, const GameFolder& game, std::vector<SpriteCatalogue> catalogues,
+  ImageStore(Renderer& renderer, const GameFolder& game, Catalogues catalogues,
              MissingAssets& missing);
   ImageStore(const ImageStore&) = delete;
   ImageStore& operator=(const ImageStore&) = delete;
 
   /// By bare name from img/, by file name from backgrounds/ or img/, or by a catalogue's name.
   const Texture& Named(std::string_view image) { return named_.Get(image); }
+  /// By its row in the decal catalogue, whatever else bears the name.
+  const Texture& Decal(std::string_view name) { return decals_.Get(name); }
   /// By a path that the user chose: absolute, or relative to the game folder.
   const Texture& FromFile(std::string_view path) { return files_.Get(path); }
+
+  /// Drops every texture, and goes by these catalogues from now on.
+  void Forget(Catalogues catalogues);
 
   void DrawImage(std::string_view image, Vec2 size, const Placement& placement) override {
     renderer_.Draw(Named(image), size, placement);
@@ -29,12 +39,15 @@ class ImageStore final : public Drawing {
 
  private:
   std::optional<Texture> LoadNamed(std::string_view image) const;
+  std::optional<Texture> LoadDecal(std::string_view name) const;
   std::optional<Texture> LoadFile(std::string_view path) const;
+  std::optional<Texture> LoadFirst(const std::vector<std::string>& paths) const;
 
   Renderer& renderer_;
   const GameFolder& game_;
-  std::vector<SpriteCatalogue> catalogues_;
+  Catalogues catalogues_;
   AssetCache<Texture> named_;
+  AssetCache<Texture> decals_;
   AssetCache<Texture> files_;
 };
 

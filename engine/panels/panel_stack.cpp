@@ -38,17 +38,21 @@ struct PanelStack::StackWidget final : Widget, WidgetLayout {
 };
 
 struct PanelStack::StackPanel final : Panel {
-  StackPanel(const PanelLayout& layout, std::list<StackPanel>& stack)
+  StackPanel(const PanelLayout& layout, PanelStack& stack)
       : Name(layout.Name), Area(layout.Area), IsShown(layout.IsShown), Stack(stack) {
     for (const WidgetLayout& widget : layout.Widgets) Widgets.emplace_back(widget, Area.Pos);
   }
 
   Widget* FindWidget(std::string_view name) override { return Named(Widgets, name); }
-  void SetShown(bool is_shown) override { IsShown = is_shown; }
+  void SetShown(bool is_shown) override {
+    IsShown = is_shown;
+    if (is_shown && Stack.on_show_) Stack.on_show_();
+  }
   void BringToFront() override {
+    std::list<StackPanel>& panels = Stack.panels_;
     const auto self =
-        std::ranges::find_if(Stack, [this](const auto& each) { return &each == this; });
-    Stack.splice(Stack.end(), Stack, self);
+        std::ranges::find_if(panels, [this](const auto& each) { return &each == this; });
+    panels.splice(panels.end(), panels, self);
   }
 
   const StackWidget* WidgetAt(Vec2 point) const {
@@ -61,13 +65,14 @@ struct PanelStack::StackPanel final : Panel {
   std::string Name;
   Rect Area;
   bool IsShown;
-  std::list<StackPanel>& Stack;
+  PanelStack& Stack;
   std::vector<StackWidget> Widgets;
 };
 
-PanelStack::PanelStack(const std::vector<PanelLayout>& layout, Vec2 screen, ScriptHost& host)
-    : screen_(screen), host_(host) {
-  for (const PanelLayout& panel : layout) panels_.emplace_back(panel, panels_);
+PanelStack::PanelStack(const std::vector<PanelLayout>& layout, Vec2 screen, ScriptHost& host,
+                       std::function<void()> on_show)
+    : screen_(screen), host_(host), on_show_(std::move(on_show)) {
+  for (const PanelLayout& panel : layout) panels_.emplace_back(panel, *this);
 }
 
 PanelStack::~PanelStack() = default;

@@ -16,9 +16,11 @@ namespace battlefx {
 class PanelStack final : public Panels {
  public:
   /// Draws what a widget's image name stands for, fitted into an area.
-  using DrawThumbnail = std::function<void(std::string_view image, Rect area)>;
+  using DrawThumbnail = std::function<void(const std::string& image, Rect area)>;
 
-  PanelStack(const std::vector<PanelLayout>& layout, Vec2 screen, ScriptHost& host);
+  /// `on_show` is called whenever a panel is told to show, also one that is showing already.
+  PanelStack(const std::vector<PanelLayout>& layout, Vec2 screen, ScriptHost& host,
+             std::function<void()> on_show = {});
   PanelStack(const PanelStack&) = delete;
   PanelStack& operator=(const PanelStack&) = delete;
   ~PanelStack() override;
@@ -41,6 +43,7 @@ class PanelStack final : public Panels {
 
   Vec2 screen_;
   ScriptHost& host_;
+  std::function<void()> on_show_;
   std::list<StackPanel> panels_;  ///< From back to front.
 };
 

@@ -15,6 +15,9 @@ class ParticleLibrary final : public ParticlePlayer {
   /// By its path in the game folder. For one that cannot be had, a thin rise of stand-ins.
   const Emitter& Named(std::string_view file) { return emitters_.Get(file); }
 
+  /// Drops every emitter. No system may be running.
+  void Forget() { emitters_.Forget(); }
+
   std::unique_ptr<ParticleSystem> StartParticles(std::string_view file) override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/files/whole_file.h"
 #include "engine/graphics/image_file.h"
+#include "tests/support/catalogue_text.h"
 #include "tests/support/scripted_test.h"
 
 namespace battlefx {
@@ -67,13 +68,70 @@ TEST_F(ProgramTest, EditRunsItsScriptsInOrderAndDrawsAPicture) {
   ASSERT_EQ(Run(R"sh(edit --script 'BuildSetBG("forest", "cave")' --script 'print(#Environment)' \
                   --script 'BackgroundEditor:SetBackgroundTile("meadow.jpg"); SaveEditorBG()' \
                   --script 'function OnStopBGEditor() print("stopped") end' --out editor.png)sh",
-                "level.lua\n"),
+                "map\n"),
             0)
       << err_;
-  EXPECT_THAT(out_, testing::EndsWith("cave[amethyst]\n5\nSaved level.lua\nstopped\n"));
-  EXPECT_THAT(ReadFile(game_ / "level.lua"), HasSubstr("meadow.jpg"));
+  EXPECT_THAT(out_, testing::EndsWith(fmt::format("cave[amethyst]\n5\nSaved {}\nstopped\n",
+                                                  canonical(game_ / "map").string())));
+  EXPECT_THAT(ReadFile(game_ / "map"), HasSubstr("meadow.jpg"));
   const Pixel grass = Picture("editor.png").At(100, 780);
   EXPECT_GT(grass[1], grass[0] + 30);
+}
+
+TEST_F(ProgramTest, TheEditorDrawsTheListedItemWhateverElseBearsItsName) {
+  constexpr Pixel kRed = {255, 0, 0, 255};
+  constexpr Pixel kGreen = {0, 255, 0, 255};
+  constexpr Pixel kBlue = {0, 0, 255, 255};
+  const auto paint = [&](const char* file, Pixel colour) {
+    Bitmap square(64, 64);
+    std::ranges::fill(square.Pixels, colour);
+    game_.Write(file, EncodePng(square));
+  };
+  const auto figure = [](const char* sprite) {
+    return fmt::format(
+        "return {{Length = 1, Limbs = {{{{Keys = {{{{Frame = 0}}}},"
+        "Pieces = {{{{Sprite = '{}', Size = {{64, 64}}}}}}}}}}}}",
+        sprite);
+  };
+  game_.Write("decals/sprites2.lua", CatalogueText(1));
+  paint("sprites/sprite_1.png", kGreen);
+  paint("img/sprite_1.png", kRed);
+  paint("img/blue.png", kBlue);
+  game_.Write("bganim/sprite_1.sbp", figure("blue"));
+  game_.Write("figures/sprite_1.sbp", figure("sprite_1"));
+
+  const struct {
+    const char* Script;
+    int X;
+    int Y;
+    Pixel Colour;
+  } kCases[] = {
+      {"EditDecalBG()", 125, 125, kGreen},
+      {"EditBipedBG()", 125, 125, kBlue},
+      {"BackgroundEditor:AddDecal([[sprite_1]])", 700, 445, kGreen},
+      {"BackgroundEditor:AddBiped([[sprite_1]])", 700, 445, kBlue},
+  };
+  for (const auto& test : kCases) {
+    ASSERT_EQ(Run(fmt::format("edit --game . --script '{}' --out e.png", test.Script)), 0) << err_;
+    EXPECT_EQ(Picture("e.png").At(test.X, test.Y), test.Colour) << test.Script;
+  }
+}
+
+TEST_F(ProgramTest, AFailedSaveOrLoadShowsInTheExitStatusOnceAllIsDone) {
+  const std::tuple<const char*, const char*, int> kCases[] = {
+      {"SaveBackgroundFile()", "absent/x.lua\n", 1},
+      {"LoadGroveFile(); SaveGroveFile()", "absent.lua\ngrove.lua\n", 1},
+      {"LoadBGImg(); SaveGroveFile()", "\n", 0},
+  };
+  for (const auto& [script, input, status] : kCases) {
+    SCOPED_TRACE(script);
+    remove(game_ / "e.png");
+    EXPECT_EQ(
+        Run(fmt::format("edit --script '{}' --script 'print(42)' --out e.png", script), input),
+        status);
+    EXPECT_THAT(out_, testing::EndsWith("42\n"));
+    EXPECT_TRUE(exists(game_ / "e.png"));
+  }
 }
 
 TEST_F(ProgramTest, AFailureIsOneLineAndANonZeroExit) {

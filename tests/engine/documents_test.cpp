@@ -59,12 +59,22 @@ TEST_F(DocumentsTest, AGroveBringsItsPropsOntoAnotherPicture) {
 }
 
 TEST_F(DocumentsTest, AnImageFileReplacesTheTileOnlyIfItIsOne) {
-  documents_.SetImageFile(game_.Write("notes.lua", "return {}").string());
-  EXPECT_TRUE(last_.IsFailure);
-  EXPECT_EQ(documents_.Contents(), dressed_);
+  for (const std::string& bytes : {"return {}"s, EncodePng(Bitmap(8193, 1))}) {
+    documents_.SetImageFile(game_.Write("unfit.png", bytes).string());
+    EXPECT_TRUE(last_.IsFailure);
+    EXPECT_EQ(documents_.Contents(), dressed_);
+  }
 
   documents_.SetImageFile(game_.Write("art/sky.png", EncodePng(Bitmap(2, 2))).string());
   EXPECT_EQ(documents_.Contents(), (Scene{.ImageFile = "art/sky.png", .Props = dressed_.Props}));
+}
+
+TEST_F(DocumentsTest, AnImageOutsideTheGameFolderIsStoredByItsResolvedPath) {
+  const ScratchFolder outside;
+  outside.Write("sub/file");
+  const std::filesystem::path picture = outside.Write("out.png", EncodePng(Bitmap(2, 2)));
+  documents_.SetImageFile((outside / "sub/../out.png").string());
+  EXPECT_EQ(documents_.Contents().ImageFile, canonical(picture));
 }
 
 TEST_F(DocumentsTest, ABadFileIsReportedAndLeavesTheSceneAsItWas) {

@@ -1,6 +1,8 @@
-#include <sstream>
+#include <fcntl.h>
+#include <pty.h>
 
 #include "engine/dialogs/desktop_dialogs.h"
+#include "engine/files/descriptor.h"
 #include "engine/files/game_folder.h"
 #include "engine/panels/panel_stack.h"
 #include "tests/support/scripted_test.h"
@@ -68,14 +70,15 @@ class DialogsTest : public ScriptedTest {
     permissions(game_.Write("zenity", "#!/bin/sh\n" + commands), std::filesystem::perms::owner_all);
   }
   std::string Ask(bool has_window, FileDialogKind kind = FileDialogKind::kOpen) {
-    DesktopDialogs dialogs({.HasWindow = has_window,
-                            .Input = typed_,
-                            .Prompt = [&](std::string_view prompt) { host_.Print(prompt); }});
-    return dialogs.Ask(kind, "lua", "A $(title)");
+    setup_.HasWindow = has_window;
+    return DesktopDialogs(setup_).Ask(kind, "lua", "A $(title)");
   }
 
   std::string path_ = getenv("PATH");
-  std::istringstream typed_{"typed.lua\n\n"};
+  const std::string typed_ = std::filesystem::current_path() / "map";
+  const Descriptor input_{open(game_.Write("input", "map\n\n \n").c_str(), O_RDONLY)};
+  DesktopDialogs::Setup setup_ = {
+      .Input = input_.Number(), .Prompt = [this](std::string_view prompt) { host_.Print(prompt); }};
 };
 
 TEST_F(DialogsTest, ZenityGetsItsWordsUntouchedAndCanCancel) {
@@ -85,14 +88,50 @@ TEST_F(DialogsTest, ZenityGetsItsWordsUntouchedAndCanCancel) {
             "[--file-filter=All files | *][--save][--confirm-overwrite]");
   InstallZenity("exit 1");
   EXPECT_EQ(Ask(true), "");
-  EXPECT_EQ(Ask(false), "typed.lua");
+  EXPECT_EQ(Ask(false), typed_);
 }
 
 TEST_F(DialogsTest, WithoutZenityALineIsTheAnswer) {
-  EXPECT_EQ(Ask(true), "typed.lua");
-  EXPECT_EQ(Ask(true), "");
-  EXPECT_EQ(Ask(true), "");
+  EXPECT_EQ(Ask(true), typed_);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Ask(true), "");
   EXPECT_EQ(console_.at(0), "A $(title) (*.lua; an empty line cancels): ");
+}
+
+TEST_F(DialogsTest, GivingUpTheWaitEndsZenityAndAsksNothingMore) {
+  InstallZenity("exec /bin/sleep 1000");
+  setup_.AwaitInput = [](int /*input*/) { return false; };
+  EXPECT_EQ(Ask(true), "");
+  EXPECT_THAT(console_, testing::IsEmpty());
+}
+
+TEST_F(DialogsTest, OnlyATerminalIsAskedBeforeAFileIsSavedOver) {
+  using enum FileDialogKind;
+  const std::string old = game_.Write("old.lua");
+  const std::string fresh = game_ / "fresh.lua";
+  const struct {
+    bool IsTerminal;
+    FileDialogKind Kind;
+    std::string Typed;
+    std::string Answer;
+    std::size_t Prompts;
+  } kCases[] = {
+      {true, kSave, old + "\n\n", "", 2},   {true, kSave, old + "\nno\n", "", 2},
+      {true, kSave, old + "\nY\n", old, 2}, {true, kSave, fresh + "\n\n", fresh, 1},
+      {true, kOpen, old + "\n\n", old, 1},  {false, kSave, old + "\n\n", old, 1},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(&test - kCases);
+    int ends[2] = {};
+    ASSERT_EQ(test.IsTerminal ? openpty(&ends[1], &ends[0], nullptr, nullptr, nullptr) : pipe(ends),
+              0);
+    const Descriptor input(ends[0]);
+    const Descriptor keyboard(ends[1]);
+    ASSERT_GT(write(keyboard.Number(), test.Typed.data(), test.Typed.size()), 0);
+    setup_.Input = input.Number();
+    console_.clear();
+    EXPECT_EQ(Ask(false, test.Kind), test.Answer);
+    EXPECT_EQ(console_.size(), test.Prompts);
+  }
 }
 
 }  // namespace

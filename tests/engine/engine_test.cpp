@@ -165,6 +165,25 @@ TEST_F(EngineTest, AFaultyCatalogueOrAssetFileIsReportedAndDoneWithout) {
                   "1 particle file (effects/absent.p2d); figures/limp.sbp: Length: 0 is below 1"));
 }
 
+TEST_F(EngineTest, RefreshingBringsFiguresAndParticlesUpToDate) {
+  const auto write_figure = [&](int length) {
+    game_.Write("bganim/guard.sbp", fmt::format("return {{Length = {}, Limbs = {{}}}}", length));
+  };
+  const auto seen = [](Engine& engine) {
+    return std::tuple(engine.Figures.Named("guard").Length, engine.Figures.Biped("guard").Length,
+                      engine.Particles.Named("a.p2d").Image);
+  };
+  write_figure(1);
+  Engine engine = Start();
+  EXPECT_EQ(seen(engine), std::tuple(1, 1, "particle"));
+
+  write_figure(2);
+  copy(std::filesystem::path(kSampleFolder) / "effects/particle_ember2.p2d", game_ / "a.p2d");
+  EXPECT_EQ(seen(engine), std::tuple(1, 1, "particle"));
+  engine.Refresh(host_, [](std::string_view line) { FAIL() << line; });
+  EXPECT_EQ(seen(engine), std::tuple(2, 2, "mote"));
+}
+
 TEST(StandInTest, IsSoftLopsidedAndUnlikeItsNeighbours) {
   std::set<std::vector<Pixel>> seen;
   for (const char* name : {"effect_hit_001", "effect_hit_002", "effect_goo_001", "weapon_arrow"}) {

@@ -1,7 +1,5 @@
 // Feeds one file to every reader, and plays whatever loads. Only a refusal may come of it.
 
-#include <sstream>
-
 #include "cutscene_model/canvas.h"
 #include "cutscene_model/loader.h"
 #include "cutscene_model/playback.h"
@@ -61,8 +59,7 @@ void FeedEditor(ScriptHost& host, GameFolder& game, const DataText& file) {
   std::vector<PanelLayout> layout;
   Survive([&] { layout = ReadLayout(file); });
   PanelStack panels(layout, kScreen.Size, host);
-  std::istringstream no_answers;
-  DesktopDialogs dialogs({.Input = no_answers, .Prompt = [](std::string_view) {}});
+  DesktopDialogs dialogs({.Prompt = [](std::string_view) {}});
   SceneDocuments documents(game.Root(), [](const Notice&) {});
   InstallBgEdit({host, panels, game, dialogs, documents, documents, documents});
   host.RunFile(kBgEditModule);
