@@ -12,7 +12,8 @@ class MissingAssets {
   /// `kind` is a noun such as "image". `fault` says what is wrong with a file that is there.
   void Note(std::string_view kind, std::string_view name, std::string_view fault);
 
-  /// Those not reported yet, or "" for none: "missing 1 image (rock), 1 sound (thud_audio)".
+  /// All those not reported yet, or "" for none:
+  /// "missing 5 images (fx_flash_001-004, rock), 1 sound (thud_audio)".
   std::string TakeSummary();
 
   /// Starts afresh: what was reported will be again if it is asked for.

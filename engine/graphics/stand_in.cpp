@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/assets/numbered_name.h"
 #include "engine/graphics/geometry.h"
 #include "engine/graphics/scramble.h"
 
@@ -20,12 +21,11 @@ struct Look {
 };
 
 Look LookOf(std::string_view image) {
-  const std::size_t digits = image.find_last_not_of("0123456789") + 1;
-  const bool is_numbered = image.substr(0, digits).ends_with('_');
+  const std::string_view digits = DigitsOf(image);
   Look look;
-  if (is_numbered) std::from_chars(image.data() + digits, image.data() + image.size(), look.Number);
+  std::from_chars(digits.data(), digits.data() + digits.size(), look.Number);
   std::uint64_t seed = 0;
-  for (const char letter : is_numbered ? image.substr(0, digits) : image) {
+  for (const char letter : image.substr(0, image.size() - digits.size())) {
     seed = seed * 131 + static_cast<unsigned char>(letter);
   }
   Scramble scramble(seed);

@@ -36,7 +36,8 @@ TEST_F(ProgramTest, PlayWritesOnePassOfEachCutsceneAndItsCues) {
   EXPECT_EQ(out_,
             "fx_triclaw F0 fx_triclaw_audio\nfx_triclaw F1 fx_wind_audio\n"
             "fx_triclaw F5 fx_wind_audio\nfx_token_trap F0 fx_token_trap_audio\n");
-  EXPECT_THAT(err_, StartsWith("battlefx: fx_triclaw: missing 4 images ("));
+  EXPECT_THAT(err_,
+              StartsWith("battlefx: fx_triclaw: missing 4 images (effect_triclaw_001-004), "));
   EXPECT_TRUE(exists(game_ / "shots/fx_firetoken_idle/0022.png"));
   EXPECT_FALSE(exists(game_ / "shots/fx_firetoken_idle/0023.png"));
 

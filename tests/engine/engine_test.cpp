@@ -184,6 +184,17 @@ TEST_F(EngineTest, RefreshingBringsFiguresAndParticlesUpToDate) {
   EXPECT_EQ(seen(engine), std::tuple(2, 2, "mote"));
 }
 
+TEST(MissingAssetsTest, TheSummaryNamesAllAndFoldsOnlyUnbrokenRunsOfASet) {
+  MissingAssets missing;
+  for (const char* name : {"hit_010", "hit_008", "hit_009", "hit_012", "hit_13", "hit_14", "hut_15",
+                           "glow1", "glow2", "ring_9", "ring_0", "rock_"}) {
+    missing.Note("image", name, "");
+  }
+  EXPECT_EQ(missing.TakeSummary(),
+            "missing 12 images (glow1, glow2, hit_008-010, hit_012, hit_13-14, hut_15, ring_0, "
+            "ring_9, rock_)");
+}
+
 TEST(StandInTest, IsSoftLopsidedAndUnlikeItsNeighbours) {
   std::set<std::vector<Pixel>> seen;
   for (const char* name : {"effect_hit_001", "effect_hit_002", "effect_goo_001", "weapon_arrow"}) {
