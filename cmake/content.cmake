@@ -1,4 +1,5 @@
-# The target battlefx_content compiles the data modules into BATTLEFX_CONTENT_DIR.
+# The target battlefx_content compiles the data modules into BATTLEFX_CONTENT_DIR. Whatever links it
+# is built after them, and finds the folder in "battlefx/content_folder.h".
 
 find_program(BATTLEFX_LUAC luac5.4 REQUIRED)
 set(BATTLEFX_CONTENT_DIR ${PROJECT_BINARY_DIR}/content CACHE INTERNAL "The compiled modules")
@@ -20,5 +21,8 @@ block()
   if(leftovers)
     file(REMOVE ${leftovers})
   endif()
-  add_custom_target(battlefx_content ALL DEPENDS ${outputs})
+
+  configure_file(cmake/content_folder.h.in include/content/battlefx/content_folder.h)
+  add_library(battlefx_content INTERFACE ${outputs})
+  target_include_directories(battlefx_content INTERFACE ${PROJECT_BINARY_DIR}/include/content)
 endblock()

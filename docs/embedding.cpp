@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "battlefx/content_folder.h"
 #include "cutscene_model/loader.h"
 #include "cutscene_model/playback.h"
 #include "engine/script/lua_host.h"
@@ -30,11 +31,16 @@ struct MyEngine : Drawing, SoundPlayer, FigurePlayer, ParticlePlayer {
 };
 
 int main(int argc, char** argv) {
-  LuaHost host({.ContentFolder = argc > 1 ? argv[1] : "build/content"});
-  const Cutscene hit = LoadCutscene(host, "cutscenes/fx_gethit");
+  try {
+    LuaHost host({.ContentFolder = argc > 1 ? argv[1] : kContentFolder});
+    const Cutscene hit = LoadCutscene(host, "cutscenes/fx_gethit");
 
-  MyEngine engine;
-  Playback playback(hit,
-                    {.Images = engine, .Figures = engine, .Particles = engine, .Sounds = engine});
-  while (playback.IsRunning()) playback.Advance();  // In a game: 30 times a second.
+    MyEngine engine;
+    Playback playback(hit,
+                      {.Images = engine, .Figures = engine, .Particles = engine, .Sounds = engine});
+    while (playback.IsRunning()) playback.Advance();  // In a game: 30 times a second.
+  } catch (const ScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
 }

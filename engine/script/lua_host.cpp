@@ -1,6 +1,6 @@
 #include "engine/script/lua_host.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/files/inner_path.h"
 #include "engine/files/whole_file.h"
@@ -26,6 +26,13 @@ std::optional<std::string> ReadFrom(const std::filesystem::path& folder, std::st
   }
 }
 
+std::string FoldersOf(const LuaHost::Setup& setup) {
+  std::vector<std::string> folders = {setup.GameFolder, setup.ContentFolder};
+  std::erase(folders, "");
+  return folders.empty() ? "any folder, since the host was given none"
+                         : fmt::to_string(fmt::join(folders, " or "));
+}
+
 }  // namespace
 
 LuaHost::LuaHost(Setup setup)
@@ -47,7 +54,7 @@ ScriptValue LuaHost::RunFile(std::string_view path) {
   }
   if (const auto text = ReadFrom(setup_.GameFolder, file)) return Run(*text, file, "t");
   if (const auto built = ReadFrom(setup_.ContentFolder, file)) return Run(*built, file, "bt");
-  throw ScriptError(fmt::format("{}: no such file", file));
+  throw ScriptError(fmt::format("{}: no such file in {}", file, FoldersOf(setup_)));
 }
 
 ScriptValue LuaHost::RunText(std::string_view text) { return Run(text, "script", "t"); }

@@ -49,7 +49,8 @@ TEST_F(LuaHostTest, FailuresSayWhereAndWhat) {
     return ErrorOf([&] { host_.RunFile(path); });
   };
 
-  EXPECT_EQ(error_of_file("absent"), "absent.lua: no such file");
+  EXPECT_EQ(error_of_file("absent"),
+            "absent.lua: no such file in " + game_.Path().string() + " or " + kContentFolder);
   EXPECT_THAT(error_of_file("syntax"), StartsWith("syntax.lua:2: unexpected symbol"));
   EXPECT_EQ(error_of_file("fails"), "fails.lua:1: no luck");
   EXPECT_THAT(error_of_file("folder"), HasSubstr("folder.lua: is not a regular file"));
