@@ -53,13 +53,13 @@ std::optional<Texture> ImageStore::LoadDecal(std::string_view name) const {
 std::optional<Texture> ImageStore::LoadFirst(const std::vector<std::string>& paths) const {
   const auto file = game_.ReadFirst(paths);
   if (!file) return std::nullopt;
-  return renderer_.Upload(DecodeImage(file->Bytes, file->Path));
+  return renderer_.Upload(DecodeImage(file->Bytes, file->Path), file->Path);
 }
 
 std::optional<Texture> ImageStore::LoadFile(std::string_view path) const {
   const auto bytes = ReadFileIfAny(game_.Root() / path);
   if (!bytes) return std::nullopt;
-  return renderer_.Upload(DecodeImage(*bytes, path));
+  return renderer_.Upload(DecodeImage(*bytes, path), path);
 }
 
 }  // namespace battlefx

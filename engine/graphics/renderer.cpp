@@ -62,12 +62,12 @@ Renderer::Renderer(Window* window) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
-Texture Renderer::Upload(const Bitmap& bitmap) {
+Texture Renderer::Upload(const Bitmap& bitmap, std::string_view origin) {
   auto texture = Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STATIC, bitmap.Width, bitmap.Height),
-                     kFailure);
+                     origin);
   if (SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels.data(), bitmap.Pitch()) != 0) {
-    ThrowSdlError(kFailure);
+    ThrowSdlError(origin);
   }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {std::move(texture), ToVec2(bitmap.Width, bitmap.Height)};

@@ -21,7 +21,8 @@ class Renderer {
   /// Without a window it needs no display. The window must outlive it.
   explicit Renderer(Window* window);
 
-  Texture Upload(const Bitmap& bitmap);
+  /// A failure begins with `origin`.
+  Texture Upload(const Bitmap& bitmap, std::string_view origin = "a picture");
 
   /// Starts a frame on an opaque grey canvas of these pixels. Without a window, a canvas of more
   /// than 4096 pixels a side is refused.
