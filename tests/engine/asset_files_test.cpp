@@ -64,7 +64,9 @@ MadePng::MadePng(PngKind kind, int width, int height) {
     Pixels.push_back(pixel);
   }
   std::vector<std::uint8_t> rows(bits.size() / 8);
-  for (std::size_t i = 0; i < bits.size(); ++i) rows[i / 8] |= bits[i] << (7 - i % 8) & 0xFF;
+  for (std::size_t i = 0; i < bits.size(); ++i) {
+    rows[i / 8] = static_cast<std::uint8_t>(2 * rows[i / 8] + bits[i]);
+  }
 
   spng_ctx* png = spng_ctx_new(SPNG_CTX_ENCODER);
   spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
