@@ -61,7 +61,7 @@ void RemoveFramesFrom(std::int64_t first, const fs::path& folder) {
 void WriteFrames(Engine& engine, const Item& item, const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw std::runtime_error(fmt::format("{}: {}", folder.string(), error.message()));
+  if (error) ThrowFileError(folder, error.message());
 
   CuePrinter cues;
   cues.Name = item.Name;

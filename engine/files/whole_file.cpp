@@ -38,8 +38,9 @@ std::optional<std::string> ReadFileIfAny(const fs::path& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   struct stat status = {};
-  if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
+  if (!file.IsOpen() || fstat(file.Number(), &status) != 0) {
     ThrowFileError(path, std::strerror(errno));
+  }
   if (!S_ISREG(status.st_mode)) ThrowFileError(path, "is not a regular file");
   if (status.st_size > kLargestFile) ThrowFileError(path, "is too large");
 
