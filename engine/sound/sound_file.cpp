@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <sndfile.h>
+#include <soxr.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -21,6 +23,7 @@ constexpr int kLowestRate = 4000;
 constexpr int kHighestRate = 192'000;
 constexpr int kMostChannels = 8;
 constexpr sf_count_t kMostSeconds = 300;
+constexpr float kHeadroom = 8;  ///< The loudest that is resampled, with full scale as 1.
 
 SDL_RWops* Stream(void* stream) { return static_cast<SDL_RWops*>(stream); }
 
@@ -74,31 +77,57 @@ void ReorderVorbis(std::span<float> samples, int channels) {
   }
 }
 
-// A second at a time: SDL counts bytes in an int, which a whole sound can overflow, and its
-// resampler slips at the end of a block that does not come out at a whole number of samples.
+/// The resampler would smear one wild sample over a whole block. Unlike std::clamp, this also
+/// catches NaN.
+float Tamed(float sample) { return std::max(-kHeadroom, std::min(kHeadroom, sample)); }
+
+/// The resampler could do this, but takes seconds over a sound that clips throughout.
+Sample ToSample(float level) {
+  return static_cast<Sample>(std::lrint(std::clamp(level * 32768, -32768.0F, 32767.0F)));
+}
+
+// A second at a time, since a whole sound in floats can take gigabytes. SDL only mixes to stereo:
+// its own resampler slips between blocks, which clicks.
 std::vector<Sample> Convert(SNDFILE& file, const SF_INFO& info, std::string_view origin) {
-  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate,
-                         AUDIO_S16SYS, 2, kSampleRate),
-      SDL_FreeAudioStream);
-  if (!stream) ThrowSdlError(origin);
-
-  std::vector<float> second(static_cast<std::size_t>(info.samplerate) * info.channels);
-  sf_count_t frames = 0;
-  // The last round is all silence. It pushes out the end of the sound, which a flush would lose.
-  for (sf_count_t read = 1; read > 0; frames += read) {
-    read = sf_readf_float(&file, second.data(),
-                          std::min<sf_count_t>(info.frames - frames, info.samplerate));
-    std::fill(second.begin() + read * info.channels, second.end(), 0);
-    if (IsOgg(info)) ReorderVorbis(second, info.channels);
-    if (SDL_AudioStreamPut(stream.get(), second.data(), ByteCount(second)) != 0) {
-      ThrowSdlError(origin);
-    }
+  SDL_AudioCVT mix = {};
+  if (SDL_BuildAudioCVT(&mix, AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate,
+                        AUDIO_F32SYS, 2, info.samplerate) < 0) {
+    ThrowSdlError(origin);
   }
-  if (frames < info.frames) ThrowFileError(origin, "is damaged");
+  soxr_error_t error = nullptr;
+  const std::unique_ptr<soxr, decltype(&soxr_delete)> resampler(
+      soxr_create(info.samplerate, kSampleRate, 2, &error, nullptr, nullptr, nullptr), soxr_delete);
+  if (!resampler) ThrowFileError(origin, soxr_strerror(error));
 
-  std::vector<Sample> samples(2 * (frames * kSampleRate / info.samplerate));
-  SDL_AudioStreamGet(stream.get(), samples.data(), ByteCount(samples));
+  std::vector<Sample> samples(2 * (info.frames * kSampleRate / info.samplerate));
+  std::span<Sample> rest = samples;
+  std::vector<float> resampled(std::size_t{2} * kSampleRate);
+  const auto resample = [&](const float* stereo, std::size_t frames) {
+    std::size_t made = 0;
+    error = soxr_process(resampler.get(), stereo, frames, nullptr, resampled.data(),
+                         std::min(resampled.size(), rest.size()) / 2, &made);
+    if (error != nullptr) ThrowFileError(origin, error);
+    std::ranges::transform(std::span(resampled).first(2 * made), rest.begin(), ToSample);
+    rest = rest.subspan(2 * made);
+    return made;
+  };
+
+  std::vector<float> second(static_cast<std::size_t>(info.samplerate) * info.channels *
+                            mix.len_mult);
+  for (sf_count_t left = info.frames, read = 0; left > 0; left -= read) {
+    read = sf_readf_float(&file, second.data(), std::min<sf_count_t>(left, info.samplerate));
+    if (read <= 0) ThrowFileError(origin, "is damaged");
+    const std::span block = std::span(second).first(read * info.channels);
+    if (IsOgg(info)) ReorderVorbis(block, info.channels);
+    mix.buf = reinterpret_cast<Uint8*>(block.data());
+    mix.len = ByteCount(block);
+    if (SDL_ConvertAudio(&mix) != 0) ThrowSdlError(origin);
+    for (float& sample : std::span(second).first(2 * read)) sample = Tamed(sample);
+    resample(second.data(), read);
+  }
+  // Giving no input brings out the end of the sound.
+  while (resample(nullptr, 0) > 0) {
+  }
   return samples;
 }
 

@@ -3,6 +3,7 @@
 #include <spng.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -174,11 +175,8 @@ TEST(AssetCacheTest, AnAssetThatMemoryCannotHoldIsStoodInFor) {
 
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 constexpr int kByteWav = SF_FORMAT_WAV | SF_FORMAT_PCM_U8;
+constexpr int kFloatWav = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
 constexpr int kVorbis = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-
-double ToneAt(int frame, int rate) {
-  return 0.5 * std::sin(2 * std::numbers::pi * 220 * frame / rate);
-}
 
 struct Tone {
   int Format = kWav;
@@ -186,6 +184,13 @@ struct Tone {
   int Channels = 1;
   int Sounding = 0;  ///< The one channel that is not silent.
   double Seconds = 1.5;
+  double Amplitude = 0.5;
+  double Stray = 0;  ///< Added to the first sample.
+
+  /// The pitch is high, so that a slip by part of a sample shows.
+  double At(double time) const {
+    return Amplitude * std::sin(2 * std::numbers::pi * std::min(0.23 * Rate, 5000.0) * time);
+  }
 };
 
 class SoundFileTest : public testing::Test {
@@ -197,13 +202,16 @@ class SoundFileTest : public testing::Test {
     info.samplerate = tone.Rate;
     info.channels = tone.Channels;
     SNDFILE* file = sf_open((folder_ / "tone").c_str(), SFM_WRITE, &info);
+    double best = 1;
+    sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &best, sizeof best);
     const auto frames = static_cast<int>(tone.Seconds * tone.Rate);
     // In blocks, since the Vorbis encoder takes each onto the stack.
     for (int done = 0; done < frames; done += kBlock) {
       std::vector<double> block(std::size_t{kBlock} * tone.Channels);
       for (int i = 0; i < kBlock; ++i) {
-        block[i * tone.Channels + tone.Sounding] = ToneAt(done + i, tone.Rate);
+        block[i * tone.Channels + tone.Sounding] = tone.At(1.0 * (done + i) / tone.Rate);
       }
+      if (done == 0) block[tone.Sounding] += tone.Stray;
       sf_writef_double(file, block.data(), std::min(kBlock, frames - done));
     }
     sf_close(file);
@@ -217,17 +225,24 @@ TEST_F(SoundFileTest, AToneKeepsItsPitchLengthAndSide) {
   const struct {
     Tone File;
     std::array<double, 2> Gains;
+    double Error = 0.005;  ///< More where the format itself is coarse.
   } kCases[] = {
-      {{}, {1, 1}},
-      {{kByteWav, 4000}, {1, 1}},
-      {{SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000}, {1, 1}},
+      {{}, {1, 1}, 1.0 / 32768},
+      {{kWav, 8000}, {1, 1}},
+      {{kWav, 96'000}, {1, 1}},
+      {{kByteWav, 4000}, {1, 1}, 0.04},
+      {{SF_FORMAT_WAV | SF_FORMAT_ULAW, 8000}, {1, 1}, 0.04},
       {{SF_FORMAT_WAV | SF_FORMAT_PCM_24, 48'000, 2, 1}, {0, 1}},
       {{SF_FORMAT_WAV | SF_FORMAT_DOUBLE, 44'101, 2, 0}, {1, 0}},
       {{SF_FORMAT_WAVEX | SF_FORMAT_FLOAT, 192'000, 8, 1}, {0, 0.21}},
-      {{kVorbis, 22'050, 2, 1}, {0, 1}},
+      {{kVorbis, 22'050, 2, 1}, {0, 1}, 0.04},
       // The centre speaker of 5.1, in each format's order.
       {{kWav, 48'000, 6, 2}, {0.21, 0.21}},
-      {{kVorbis, 32'000, 6, 1}, {0.21, 0.21}},  // At 48 kHz, the encoder leaks.
+      {{kVorbis, 32'000, 6, 1}, {0.21, 0.21}, 0.04},  // At 48 kHz, the encoder leaks.
+      // What is too loud is clipped, and a wild sample spoils only its neighbours.
+      {{.Format = kFloatWav, .Rate = 48'000, .Amplitude = 2}, {1, 1}},
+      {{.Format = kFloatWav, .Rate = 48'000, .Stray = -1e30}, {1, 1}},
+      {{.Format = kFloatWav, .Rate = 48'000, .Stray = NAN}, {1, 1}},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(&test - kCases);
@@ -236,10 +251,10 @@ TEST_F(SoundFileTest, AToneKeepsItsPitchLengthAndSide) {
     EXPECT_NEAR(frames, test.File.Seconds * kSampleRate, 1);
     double worst = 0;
     for (int i = 200; i < 2 * frames - 200; ++i) {
-      const double wanted = test.Gains[i % 2] * ToneAt(i / 2, kSampleRate);
-      worst = std::max(worst, std::abs(samples[i] / 32768.0 - wanted));
+      const double wanted = test.Gains[i % 2] * test.File.At(std::floor(i / 2.0) / kSampleRate);
+      worst = std::max(worst, std::abs(samples[i] / 32768.0 - std::clamp(wanted, -1.0, 1.0)));
     }
-    EXPECT_LT(worst, 0.04);
+    EXPECT_LT(worst, test.Error);
   }
 }
 
@@ -253,6 +268,7 @@ TEST_F(SoundFileTest, WhatIsDamagedOrOutOfBoundsIsRefused) {
       {Make({.Rate = 3999}), "a: its rate"},
       {Make({.Rate = 192'001}), "a: its rate"},
       {Make({.Channels = 9}), "a: has more than 8 channels"},
+      {Make({.Rate = 192'000, .Seconds = 1e-5}), "no error"},
       {Make({.Seconds = 0}), "a: holds no sound"},
       {Make({}).substr(0, 30), "a: Error in WAV"},
       {ogg.substr(0, ogg.size() - 9), "a: does not tell its length"},
