@@ -8,10 +8,12 @@ constexpr std::size_t kLongestCancel = 3;
 template <class Document>
 void DefineFileCommand(const EditorServices& services, std::string_view name, FileDialogKind kind,
                        Document& document, void (Document::*operation)(std::string_view)) {
-  DefineCommand(services.Host, name, [&dialogs = services.Dialogs, kind, &document, operation] {
+  DefineCommand(services.Host, name, [services, kind, &document, operation] {
     const char* title = kind == FileDialogKind::kSave ? "Save BG File" : "Load BG File";
-    const std::string answer = dialogs.Ask(kind, "lua", title);
-    if (answer.size() > kLongestCancel) (document.*operation)(answer);
+    const std::string answer = services.Dialogs.Ask(kind, "lua", title);
+    if (answer.size() > kLongestCancel) {
+      services.Host.RunApart([&] { (document.*operation)(answer); });
+    }
   });
 }
 

@@ -30,6 +30,10 @@ class ScriptHost {
   /// Makes `RunFile(path)` call `run`, in place of any file of that path.
   virtual void DefineModule(std::string_view path, std::function<void()> run) = 0;
 
+  /// Runs `work` that has limits of its own, as a document's load has. However long it takes, it
+  /// costs the script under way only a little of its time.
+  virtual void RunApart(const std::function<void()>& work) { work(); }
+
   /// Writes one line to the console, as a script's `print` does.
   virtual void Print(std::string_view line) = 0;
 };

@@ -11,6 +11,9 @@
 namespace battlefx {
 namespace {
 
+/// Not nothing, or an endless loop round work that runs apart would never be stopped.
+constexpr std::chrono::milliseconds kMostChargedApart{250};
+
 std::string WithExtension(std::string_view path) {
   const std::size_t last = path.find_last_of("./");
   const bool has_extension = last != std::string_view::npos && path[last] == '.';
@@ -88,6 +91,10 @@ TableRef LuaHost::NewTable() {
 
 void LuaHost::DefineModule(std::string_view path, std::function<void()> run) {
   modules_[WithExtension(path)] = std::move(run);
+}
+
+void LuaHost::RunApart(const std::function<void()>& work) {
+  state_->OffTheClock(work, kMostChargedApart);
 }
 
 void LuaHost::Print(std::string_view line) {

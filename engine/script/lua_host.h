@@ -37,6 +37,7 @@ class LuaHost final : public ScriptHost {
   ScriptTable& Globals() override { return *globals_; }
   TableRef NewTable() override;
   void DefineModule(std::string_view path, std::function<void()> run) override;
+  void RunApart(const std::function<void()>& work) override;
   void Print(std::string_view line) override;
 
   /// Runs `wait` without counting its time against the script under way, for a function that waits

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -84,10 +85,11 @@ void LuaState::CheckLimits() {
   if (depth_ > 0 && IsSpentNow()) throw ScriptError(spent_);
 }
 
-void LuaState::OffTheClock(const std::function<void()>& wait) {
+void LuaState::OffTheClock(const std::function<void()>& work,
+                           std::chrono::milliseconds most_charged) {
   const Clock::time_point start = Clock::now();
-  wait();
-  deadline_ += Clock::now() - start;
+  work();
+  deadline_ += std::max(Clock::now() - start - most_charged, Clock::duration::zero());
 }
 
 void LuaState::ThrowOnFailure(int status, std::string_view origin) {

@@ -32,8 +32,8 @@ class LuaState {
   bool IsSpentAfter(int status);
   /// Within a script, throws a ScriptError if it has used up a limit.
   void CheckLimits();
-  /// Runs `wait` without counting its time against the script under way.
-  void OffTheClock(const std::function<void()>& wait);
+  /// Runs `work`, and counts no more than `most_charged` of its time against the script under way.
+  void OffTheClock(const std::function<void()>& work, std::chrono::milliseconds most_charged = {});
 
  private:
   using Clock = std::chrono::steady_clock;

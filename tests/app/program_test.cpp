@@ -135,6 +135,15 @@ TEST_F(ProgramTest, AFailedSaveOrLoadShowsInTheExitStatusOnceAllIsDone) {
   }
 }
 
+TEST_F(ProgramTest, AnEndlessDocumentIsNamedAndItsCallerGoesOn) {
+  const std::string endless = canonical(game_.Write("endless.lua", "while true do end"));
+  EXPECT_EQ(Run("edit --script 'LoadEditorBG() SaveBackgroundFile()' --out e.png",
+                "endless.lua\nsaved.lua\n"),
+            1);
+  EXPECT_THAT(err_, HasSubstr("battlefx: Cannot load " + endless + ": the script ran for too"));
+  EXPECT_TRUE(exists(game_ / "saved.lua"));
+}
+
 TEST_F(ProgramTest, AFailureIsOneLineAndANonZeroExit) {
   game_.Write("own/cutscenes/fx_gethit.lua", "error('two\\nlines')");
   game_.Write("blocked/barkeep_promo/0000.png/file");

@@ -154,6 +154,18 @@ TEST(LuaLimitsTest, OnlyWaitingForTheUserIsOffTheClock) {
   EXPECT_THAT(ErrorOf([&] { host.RunText("Toil()"); }), HasSubstr("too long"));
 }
 
+TEST(LuaLimitsTest, WorkThatRunsApartIsSurvivedButNotWithoutEnd) {
+  LuaHost host({.Limits = {.Time = 600ms}});
+  int loads = 0;
+  host.Globals().Define("Load", [&](auto) {
+    ++loads;
+    host.RunApart([] { std::this_thread::sleep_for(700ms); });
+    return ScriptValue();
+  });
+  EXPECT_THAT(ErrorOf([&] { host.RunText("for i = 1, 9 do Load() end"); }), HasSubstr("too long"));
+  EXPECT_GT(loads, 1);
+}
+
 TEST(DataTextTest, RunsInAnEmptyEnvironmentAndRefusesBottomlessData) {
   const auto error_of = [](std::string_view text) {
     const DataText data = {.Text = text, .Origin = "file", .Limits = {.Memory = kTight.Memory}};
